@@ -1,0 +1,107 @@
+#include "app/input.h"
+
+#include "app/frame.h"
+#include "app/main_state.h"
+#include "app/sound.h"
+#include "map/chip_memories.h"
+#include "map/map_bar.h"
+#include "map/map_clicks.h"
+#include "movies/movie_clicks.h"
+#include "palette/palette_strip.h"
+#include "panel/panel_frame.h"
+#include "platform/desktop.h"
+#include "popups/popup_clicks.h"
+#include "render/sheets.h"
+
+namespace {
+
+constexpr int kWelcomeSound = 998;
+// Pop-up kinds above this draw a 480 × 480 map of their own at (awn + 5).
+constexpr int kLastPopupWithoutMap = 20;
+constexpr int kTerrainPaletteMoviePopup = 130;
+constexpr int kTerrainPalettePopup = 131;
+
+bool isDigit(int k) { return k >= '0' && k <= '9'; }
+
+// Sends a press to the handler of the canvas region under it.
+bool routeToRegion(MAIN& m, int x, int y)
+{
+    const bool mapModes = m.td(0) >= TerrainMode && m.td(0) <= MapEventsMode;
+    if (x <= 479 && y <= 479) {
+        if (mapModes)
+            return fnmausmap(m, x, y);
+        fnmausmmm(m, x, y);
+    } else if (x <= 479 && y <= 529) {
+        if (mapModes)
+            fnmausmap2(m, x, y - 480);
+    } else if (y <= 529) {
+        fnmausmain(m, x - 480, y);
+    } else {
+        fnmauspal(m, x, y - 530);
+    }
+    return false;
+}
+
+} // namespace
+
+bool fnakey(MAIN& m, int test)
+{
+    switch (test) {
+    case 0:
+        return m.desktop.shiftHeld();
+    case 1:
+        return m.ddd(0) == 1;
+    case 2:
+        return m.desktop.optionHeld();
+    default:
+        return false;
+    }
+}
+
+bool MAP_MouseDown(MAIN& m, int x, int y, bool contextual)
+{
+    m.ddd(0) = contextual || m.desktop.controlHeld() ? 1 : 0;
+    bool handled = false;
+    if (m.td(0) == TitleMode) {
+        fnkoukaon(m, kWelcomeSound);
+        loadSheetBuffers(m);
+        fnmausmainsb(m, TerrainMode);
+    } else if (m.td(1) > 0) {
+        handled = fnmausawn(m, x - m.awn(0), y - m.awn(1));
+    } else {
+        handled = routeToRegion(m, x, y);
+    }
+    if (!handled)
+        fnrver(m);
+    m.tttime = m.desktop.ticks();
+    return handled;
+}
+
+void MAP_MouseDrag(MAIN& m, int x, int y)
+{
+    if (m.desktop.ticks() <= m.tttime + 1)
+        return;
+    int ox = 0, oy = 0;
+    if (m.td(1) > kLastPopupWithoutMap) {
+        ox = m.awn(0) + 5;
+        oy = m.awn(1) + 5;
+    }
+    if (x >= ox && x < ox + 480 && y >= oy && y < oy + 480)
+        fnmausmap(m, x - ox, y - oy);
+    m.tttime = m.desktop.ticks();
+}
+
+bool Event_KeyDown(MAIN& m, int key)
+{
+    if (m.td(0) == TerrainMode && isDigit(key)) {
+        fnsetmapc(m, key - '0');
+        fnrver(m);
+    } else if ((m.td(1) == kTerrainPaletteMoviePopup || m.td(1) == kTerrainPalettePopup) && isDigit(key)) {
+        fnsetmapc(m, key - '0');
+        fnrver(m);
+    } else if ((key == 13 || key == 3) && m.td(1) > 0) {
+        if (!fnmausawn(m, 999, 0))
+            fnrver(m);
+    }
+    return false;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The life cycle shared by every pop-up: opening over a frozen screen, the
+// map view saved at opening and restored at closing, and the full reset.
+
+struct MAIN;
+
+// Opens the pop-up whose kind is already in td(1) at (x, y), w × h, with the
+// pointer tail code `tail`; saves the map view and freezes the screen.
+void daiawn(MAIN& m, int x, int y, int w, int h, int tail);
+// Mode 0 saves the map view mxy(0..6) into awn(10..16); any other restores it.
+void daimap(MAIN& m, int mode);
+// Closes the pop-up as its click handling does: kind 0, corner 0, view restored.
+void closePopup(MAIN& m);
+// Closes any pop-up without restoring anything, resets the map view and
+// re-enters the current screen mode.
+void fncls(MAIN& m);

@@ -1,0 +1,26 @@
+// The scenario editor: builds the application, the desktop seam, the editor
+// state and the main window, runs the open event and the event loop.
+
+#include "app/main_state.h"
+#include "app/startup.h"
+#include "platform/picture.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_desktop.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+
+    QtDesktop desktop;
+    auto m = std::make_unique<MAIN>(desktop);
+    MainWindow window(*m);
+    desktop.setWindow(&window, window.MAP());
+    window.show();
+    Event_Open(*m);
+    return app.exec();
+}

@@ -1,0 +1,138 @@
+#include "platform/qt/main_window.h"
+
+#include "app/input.h"
+#include "app/main_state.h"
+#include "app/menus.h"
+#include "files/catalogue_file.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+QString fromUtf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+// The key code the editor sees: the key's first character (digits from the
+// main row and the keypad alike), 13 for Return and 3 for Enter.
+int keyCode(const QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return)
+        return 13;
+    if (event->key() == Qt::Key_Enter)
+        return 3;
+    const QString text = event->text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+} // namespace
+
+MapCanvas::MapCanvas(MAIN& m, QWidget* parent) : QWidget(parent), m_(m)
+{
+    setObjectName(QStringLiteral("MAP"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(kCanvasWidth, kCanvasHeight);
+}
+
+void MapCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const Picture& screen = m_.offp(ScreenBuffer);
+    if (screen.isNull()) {
+        p.fillRect(event->rect(), QColor(239, 239, 239));
+        return;
+    }
+    m_.offg(ScreenBuffer).flush();
+    p.drawImage(event->rect(), screen.image(), event->rect());
+}
+
+void MapCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
+        event->ignore();
+        return;
+    }
+    const bool contextual =
+        event->button() == Qt::RightButton || event->modifiers().testFlag(Qt::ControlModifier);
+    const QPoint pos = event->position().toPoint();
+    dragging_ = MAP_MouseDown(m_, pos.x(), pos.y(), contextual);
+}
+
+void MapCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_ || event->buttons() == Qt::NoButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    MAP_MouseDrag(m_, pos.x(), pos.y());
+}
+
+void MapCanvas::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+MainWindow::MainWindow(MAIN& m) : m_(m)
+{
+    buildMenuBar();
+    setWindowTitle(QStringLiteral("doro"));
+    canvas_ = new MapCanvas(m, this);
+    setCentralWidget(canvas_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+void MainWindow::buildMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    for (const MenuDefinition& def : mainMenuBar()) {
+        QMenu* menu = bar->addMenu(fromUtf8(def.caption));
+        menu->setObjectName(QString::fromLatin1(def.name));
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::Event_EnableMenuItems);
+        for (const MenuEntry& entry : def.entries) {
+            if (entry.role == MenuRole::Separator) {
+                menu->addSeparator()->setObjectName(QString::fromLatin1(entry.name));
+                continue;
+            }
+            QAction* action = menu->addAction(fromUtf8(entry.caption));
+            action->setObjectName(QString::fromLatin1(entry.name));
+            if (entry.shortcut[0] != '\0')
+                action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            if (entry.role == MenuRole::Command) {
+                auto command = entry.command;
+                connect(action, &QAction::triggered, this, [this, command] { command(m_); });
+            } else if (entry.role == MenuRole::Quit) {
+                action->setMenuRole(QAction::QuitRole);
+                connect(action, &QAction::triggered, this, &QWidget::close);
+            }
+            // The text-editing entries act on text fields; the main window has none.
+        }
+    }
+}
+
+QAction* MainWindow::menuItem(const QString& name) const
+{
+    return menuBar()->findChild<QAction*>(name);
+}
+
+void MainWindow::Event_EnableMenuItems()
+{
+    for (const char* name : {"well", "sinki", "savet", "lordt", "lordM", "saveM", "saveW"}) {
+        if (QAction* a = menuItem(QString::fromLatin1(name)))
+            a->setEnabled(true);
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    Event_KeyDown(m_, keyCode(event));
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    Event_Close(m_);
+    event->accept();
+}

@@ -1,0 +1,54 @@
+#include "support/test_desktop.h"
+
+#include <QFileInfo>
+
+TestDesktop::TestDesktop() = default;
+
+QString TestDesktop::chooseFileToOpen()
+{
+    ++openDialogs;
+    if (openAnswers.empty())
+        return {};
+    QString answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+}
+
+QString TestDesktop::chooseFileToSave(const QString& suggestedName)
+{
+    suggestedNames << suggestedName;
+    if (saveAnswers.empty())
+        return {};
+    QString answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
+void TestDesktop::showError(const QString& message) { errors << message; }
+
+bool TestDesktop::playSoundEffect(int player, const QString& path, int volume)
+{
+    sounds.push_back({player, path, volume});
+    return true;
+}
+
+bool TestDesktop::playMusic(const QString& path, int)
+{
+    musicStarted.push_back(path);
+    return true;
+}
+
+double TestDesktop::random()
+{
+    const double r = randoms[nextRandom_ % randoms.size()];
+    ++nextRandom_;
+    return r;
+}
+
+QStringList TestDesktop::soundFileNames() const
+{
+    QStringList names;
+    for (const Sound& s : sounds)
+        names << QFileInfo(s.path).fileName();
+    return names;
+}
