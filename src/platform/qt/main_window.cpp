@@ -76,6 +76,7 @@ void MapCanvas::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 
 MainWindow::MainWindow(MAIN& m) : m_(m)
 {
+    setObjectName(QStringLiteral("MAIN"));
     buildMenuBar();
     setWindowTitle(QStringLiteral("doro"));
     canvas_ = new MapCanvas(m, this);
