@@ -77,15 +77,20 @@ const Picture* ipg() { return loadSheet("ipg", false); }
 const Picture* titleG() { return loadSheet("titleG", true); }
 const Picture* TmonS() { return loadSheet("TmonS", false); }
 
+void copySheetIntoBuffer(MAIN& m, int n, int w, int h, const Picture* sheet)
+{
+    // The buffer always gets the size of the table, whatever the picture's
+    // size: a missing sheet leaves it white, a wrong-sized one is clipped, so
+    // no painter ever reads a missing picture or past a sheet's grid.
+    kngazou(m, w, h, n, 0);
+    if (sheet)
+        m.offg(n).drawPicture(*sheet, 0, 0);
+}
+
 void loadSheetBuffers(MAIN& m)
 {
-    for (const SheetBuffer& s : kSheetBuffers) {
-        // A sheet that cannot be loaded still gets its (white) buffer, so no
-        // painter ever reads a missing picture.
-        kngazou(m, s.width, s.height, s.buffer, 0);
-        if (const Picture* p = s.getter())
-            m.offg(s.buffer).drawPicture(*p, 0, 0);
-    }
+    for (const SheetBuffer& s : kSheetBuffers)
+        copySheetIntoBuffer(m, s.buffer, s.width, s.height, s.getter());
     for (const auto& b : kScratchBuffers)
         kngazou(m, b[1], b[2], b[0], 1);
 }
