@@ -8,9 +8,11 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -247,10 +249,10 @@ void Graphics::drawPicture(const Picture& src, int x, int y, int w, int h, int s
     flush();
     // Copying a picture into itself (scrolling) reads from a snapshot.
     const QImage* source = &src.image();
-    QImage snapshot;
+    std::optional<QImage> snapshot;
     if (&src == target_) {
         snapshot = src.image().copy();
-        source = &snapshot;
+        source = &*snapshot;
     }
     QImage& dst = target_->image();
     const bool seeThrough = src.transparent();
@@ -258,20 +260,34 @@ void Graphics::drawPicture(const Picture& src, int x, int y, int w, int h, int s
     const int x1 = std::min(x + w, dst.width()), y1 = std::min(y + h, dst.height());
     if (x0 >= x1 || y0 >= y1)
         return;
-    // Source column of every target column, worked out once.
-    std::vector<int> columns(std::size_t(x1 - x0));
+    // Source column of every target column, worked out once. The renderers
+    // copy one small cell at a time, so a narrow copy keeps its table on the
+    // stack instead of allocating.
+    constexpr int kStackColumns = 128;
+    std::array<int, kStackColumns> stackColumns;
+    std::vector<int> heapColumns;
+    int* columns = stackColumns.data();
+    if (x1 - x0 > kStackColumns) {
+        heapColumns.resize(std::size_t(x1 - x0));
+        columns = heapColumns.data();
+    }
     for (int tx = x0; tx < x1; ++tx)
-        columns[std::size_t(tx - x0)] = sx + int((long long)(tx - x) * sw / w);
+        columns[tx - x0] = sx + int((long long)(tx - x) * sw / w);
     const int srcW = source->width(), srcH = source->height();
     const int limitX = std::min(srcW, sx + sw), limitY = std::min(srcH, sy + sh);
+    // Row pointers from the base address: one detach check per copy, not per row.
+    const uchar* const inBits = source->constBits();
+    const qsizetype inStride = source->bytesPerLine();
+    uchar* const outBits = dst.bits();
+    const qsizetype outStride = dst.bytesPerLine();
     for (int ty = y0; ty < y1; ++ty) {
         const int srow = sy + int((long long)(ty - y) * sh / h);
         if (srow < 0 || srow >= limitY)
             continue;
-        const QRgb* in = reinterpret_cast<const QRgb*>(source->constScanLine(srow));
-        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(ty));
+        const QRgb* in = reinterpret_cast<const QRgb*>(inBits + srow * inStride);
+        QRgb* out = reinterpret_cast<QRgb*>(outBits + ty * outStride);
         for (int tx = x0; tx < x1; ++tx) {
-            const int scol = columns[std::size_t(tx - x0)];
+            const int scol = columns[tx - x0];
             if (scol < 0 || scol >= limitX)
                 continue;
             const QRgb c = in[scol] | 0xFF000000u;

@@ -177,6 +177,35 @@ TEST(PictureDrawing, ScaledCopiesSampleTheNearestPixel)
     EXPECT_EQ(part.picture.pixel(2, 0), kBlue) << "nothing is drawn from outside the source";
 }
 
+TEST(PictureDrawing, WideAndNarrowCopiesSampleAlike)
+{
+    // A 300 × 2 source whose column x has red x mod 256 and green x div 256.
+    Picture src;
+    src.create(300, 2, false);
+    Graphics sg;
+    sg.attach(&src);
+    for (int x = 0; x < 300; ++x) {
+        sg.setColor(x % 256, x / 256, 0);
+        sg.fillRect(x, 0, 1, 2);
+    }
+    auto columnAt = [](const Picture& p, int x, int y) { return qRed(p.pixel(x, y)) + 256 * qGreen(p.pixel(x, y)); };
+
+    struct Case {
+        int width; // of the target rectangle; the narrow ones and the wide ones take different paths
+        int step;  // source columns per target column, times 4
+    };
+    for (Case c : {Case{600, 2}, Case{300, 4}, Case{150, 8}, Case{100, 12}, Case{75, 16}}) {
+        Fresh f(700, 3);
+        f.g.drawPicture(src, 0, 1, c.width, 2, 0, 0, 300, 2);
+        int wrong = 0;
+        for (int t = 0; t < c.width; ++t)
+            wrong += columnAt(f.picture, t, 2) != t * c.step / 4;
+        EXPECT_EQ(wrong, 0) << "width " << c.width;
+        EXPECT_EQ(f.picture.pixel(c.width, 1), kWhite) << "width " << c.width;
+        EXPECT_EQ(f.picture.pixel(0, 0), kWhite) << "width " << c.width;
+    }
+}
+
 TEST(PictureDrawing, WhiteIsSeeThroughOnlyInTransparentPictures)
 {
     Picture src;
