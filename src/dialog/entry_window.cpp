@@ -68,6 +68,7 @@ void deleteParentlessDialog()
         delete w;
 }
 
+// The editor's main window, when one is open: the top-level widget named "MAIN".
 QWidget* findMainWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
