@@ -62,6 +62,7 @@ struct MAIN {
     std::string gomi;                  // scratch byte text of pop-ups
     FixedArray<int, 10> ddd{"ddd"};    // ddd(0): the last press was contextual
     int tttime = 0;                    // tick count of the last mouse handling
+    int scrollReadyAt = 0;             // tick from which a held contextual press scrolls the map again
     FixedArray<int, 9> mxy{"mxy"};     // view state: map, origin, objects, layer, page, zoom, look, player
     FixedArray<int, 10> pal{"pal"};    // selection registers of the current screen mode
     FixedArray<int, 10> cvd{"cvd"};    // the copy-and-paste block tool

@@ -1,0 +1,53 @@
+#include "map/scenario_item_list.h"
+
+#include "app/byte_text.h"
+#include "app/main_state.h"
+#include "render/buffers.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kSlots = 200;
+constexpr int kRecordTextStart = 15;  // the packed name and comment lines start here
+constexpr int kRecordTextWindow = 100;
+constexpr int kKindMarkBytes = 2;     // one full-width character a kind
+
+// Copies one 24 × 24 arrow of GFiroiro at its own size.
+void drawArrow(MAIN& m, int sx, int sy, int x, int y)
+{
+    m.offg(ScreenBuffer).drawPicture(m.offp(GFiroiroBuffer), x, y, 24, 24, sx, sy, 24, 24);
+}
+
+} // namespace
+
+// Slot numbers always show; an empty slot shows "empty", a filled one its
+// name, kind mark and first comment line.
+void drawScenarioItemList(MAIN& m)
+{
+    Graphics& g = m.offg(ScreenBuffer);
+    g.drawString(kntext(u8"名前"), 60, 15);
+    g.drawString(kntext(u8"種"), 180, 15);
+    const std::string& kindMarks = kntext(u8"道武防飾巻事歴");
+    for (int i = 0; i < kItemRowsPerPage; ++i) {
+        const int k = kItemRowsPerPage * m.pal(2) + i;
+        const int y = 30 + kItemRowStep * i;
+        g.drawRect(5, kItemRowTop + kItemRowStep * i, 480, 16);
+        if (k < 0 || k >= kSlots)
+            continue; // a page outside 0..7 has no slots to show
+        g.drawString(std::to_string(k), 10, y);
+        const std::string& record = m.mitem(k);
+        if (record.empty()) {
+            g.drawString(kntext(u8"empty"), 40, y);
+            continue;
+        }
+        const std::string text = piece(record, kRecordTextStart, kRecordTextWindow);
+        g.drawString(knmojid(text, 0), 40, y);
+        g.drawString(knmojid(text, 1), 210, y);
+        const int kind = byteAt(record, 1);
+        if (kind <= 6)
+            g.drawString(piece(kindMarks, kind * kKindMarkBytes + 1, kKindMarkBytes), 180, y);
+    }
+    drawArrow(m, 168, 24, 30, 400); // previous page
+    drawArrow(m, 120, 24, 30, 425); // next page
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The scenario item list of the scenario-items screen: the 200 slots of mitem,
+// 25 to a page (page pal(2), 0..7), each row with its slot number, the item's
+// name, a kind mark and the first line of its comment, and two page arrows.
+
+struct MAIN;
+
+// Rows of the list; the click handling of the left area finds rows and arrows
+// by the same numbers.
+inline constexpr int kItemRowsPerPage = 25;
+inline constexpr int kItemRowTop = 18;   // top of the first row cell
+inline constexpr int kItemRowStep = 15;  // rows share their border lines
+
+// Draws the list into the screen buffer at its fixed place on the canvas.
+void drawScenarioItemList(MAIN& m);

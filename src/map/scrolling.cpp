@@ -1,0 +1,92 @@
+#include "map/scrolling.h"
+
+#include "app/input.h"
+#include "app/main_state.h"
+#include "map/map_view.h"
+#include "map/overlays.h"
+#include "platform/desktop.h"
+
+#include <QRect>
+
+namespace {
+
+// Pop-up kinds from this one on draw a map view of their own, five pixels
+// inside their corner.
+constexpr int kFirstPopupWithMap = 21;
+constexpr int kShiftStep = 10;
+
+enum class Direction { Up, Right, Left, Down };
+
+// Scrolls one step in a direction: moves the origin, shifts the picture,
+// draws the uncovered strip and shows the view with its overlays.
+void scroll(MAIN& m, Direction d)
+{
+    int vx = 0, vy = 0; // the view's corner in the screen buffer
+    if (m.td(1) >= kFirstPopupWithMap) {
+        vx = m.awn(0) + 5;
+        vy = m.awn(1) + 5;
+    }
+    const bool vertical = d == Direction::Up || d == Direction::Down;
+    const bool forward = d == Direction::Right || d == Direction::Down;
+    int& origin = vertical ? m.mxy(2) : m.mxy(1);
+
+    int k = fnakey(m, 0) ? kShiftStep : 1;
+    if (forward) {
+        const int highest = highestOrigin(m.mxy(6));
+        if (origin + k > highest)
+            k = highest - origin;
+    } else if (origin - k < kLowestOrigin) {
+        k = origin - kLowestOrigin;
+    }
+
+    if (k > 0) {
+        origin += forward ? k : -k;
+        const int n = viewCellsAcross(m);
+        const int w = k * viewCellSize(m);
+        const int kept = kViewSize - w;
+        Graphics& g = m.offg(ScreenBuffer);
+        const Picture& screen = m.offp(ScreenBuffer);
+        // The part of the view that stays visible moves against the origin.
+        switch (d) {
+        case Direction::Up:
+            g.drawPicture(screen, vx, vy + w, kViewSize, kept, vx, vy, kViewSize, kept);
+            break;
+        case Direction::Down:
+            g.drawPicture(screen, vx, vy, kViewSize, kept, vx, vy + w, kViewSize, kept);
+            break;
+        case Direction::Left:
+            g.drawPicture(screen, vx + w, vy, kept, kViewSize, vx, vy, kept, kViewSize);
+            break;
+        case Direction::Right:
+            g.drawPicture(screen, vx, vy, kept, kViewSize, vx + w, vy, kept, kViewSize);
+            break;
+        }
+        // The k rows or columns that came into view.
+        const int first = forward ? n - k : 0;
+        for (int i = first; i < first + k; ++i)
+            for (int j = 0; j < n; ++j) {
+                if (vertical)
+                    fnpatu(m, j, i, vx, vy, ScreenBuffer);
+                else
+                    fnpatu(m, i, j, vx, vy, ScreenBuffer);
+            }
+        if (vertical)
+            fnpatuigf(m, 0, first, n - 1, k - 1, vx, vy, ScreenBuffer);
+        else
+            fnpatuigf(m, first, 0, k - 1, n - 1, vx, vy, ScreenBuffer);
+    }
+    m.offg(ScreenBuffer).flush();
+    m.desktop.refreshCanvas(QRect(vx, vy, kViewSize, kViewSize));
+    fnover2(m, false);
+}
+
+} // namespace
+
+// Scrolls the view up: the origin row falls by one, or ten with Shift.
+void fnido8(MAIN& m) { scroll(m, Direction::Up); }
+// Scrolls the view right: the origin column rises by one, or ten with Shift.
+void fnido6(MAIN& m) { scroll(m, Direction::Right); }
+// Scrolls the view left: the origin column falls by one, or ten with Shift.
+void fnido4(MAIN& m) { scroll(m, Direction::Left); }
+// Scrolls the view down: the origin row rises by one, or ten with Shift.
+void fnido2(MAIN& m) { scroll(m, Direction::Down); }
