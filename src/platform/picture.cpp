@@ -8,6 +8,8 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <cstdlib>
 #include <vector>
 
@@ -141,37 +143,52 @@ void Graphics::drawLine(int x1, int y1, int x2, int y2)
     }
 }
 
+namespace {
+
+// The columns [first, last] of row `row` (0-based inside the oval's box of
+// w × h pixels) whose pixel centres lie inside the ellipse that fills the box.
+// Every row keeps at least its middle pixel(s), so the oval reaches all four
+// edges of its box.
+std::pair<int, int> ovalSpan(int w, int h, int row)
+{
+    const double rx = w / 2.0, ry = h / 2.0;
+    const double dy = (row + 0.5 - ry) / ry;
+    const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    int first = int(std::ceil(rx - half - 0.5));
+    int last = int(std::floor(rx + half - 0.5));
+    first = std::min(first, (w - 1) / 2);
+    last = std::max(last, w / 2);
+    return {std::max(first, 0), std::min(last, w - 1)};
+}
+
+} // namespace
+
 void Graphics::fillOval(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
         return;
-    QPainter* p = painter();
-    if (!p)
-        return;
-    // Without a pen, a filled shape covers the pixels whose centres lie inside
-    // it: exactly columns x .. x + w - 1 at its widest.
-    p->setPen(Qt::NoPen);
-    p->setBrush(color_);
-    p->drawEllipse(QRectF(x, y, w, h));
+    for (int row = 0; row < h; ++row) {
+        const auto [first, last] = ovalSpan(w, h, row);
+        fillRect(x + first, y + row, last - first + 1, 1);
+    }
 }
 
 void Graphics::drawOval(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
         return;
-    if (w <= 2 || h <= 2) {
-        fillRect(x, y, w, h);
-        return;
+    // The pixels of the filled oval that touch its outside.
+    for (int row = 0; row < h; ++row) {
+        const auto [first, last] = ovalSpan(w, h, row);
+        const auto above = row > 0 ? ovalSpan(w, h, row - 1) : std::pair{w, -1};
+        const auto below = row + 1 < h ? ovalSpan(w, h, row + 1) : std::pair{w, -1};
+        for (int col = first; col <= last; ++col) {
+            const bool inner = col > first && col < last && col >= above.first && col <= above.second &&
+                               col >= below.first && col <= below.second;
+            if (!inner)
+                setPixel(x + col, y + row);
+        }
     }
-    QPainter* p = painter();
-    if (!p)
-        return;
-    // A one-pixel pen on the path through the outer pixels' centres.
-    QPen pen(color_);
-    pen.setWidth(0);
-    p->setPen(pen);
-    p->setBrush(Qt::NoBrush);
-    p->drawEllipse(QRectF(x + 0.5, y + 0.5, w - 1, h - 1));
 }
 
 void Graphics::drawPolygon(std::span<const QPoint> points)
