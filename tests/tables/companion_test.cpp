@@ -25,6 +25,7 @@ TEST(TablesCompanionOptions, TextsOfEachOptionKind)
         {19, 0, "-CP3\x8c\xc2\x88\xc8\x8f\xe3"}, // -CP3個以上
         {25, 0, "CP3\x8c\xc2\x88\xc8\x8f\xe3 "},           // CP3個以上 : ends in a half-width space
         {26, 0, ""},
+        {-1, 0, ""},
         {0, 1, "\x8e\x80\x96S\x8c\xe3\x81" "A\x8f\xc1\x96\xc5"}, // 死亡後、消滅
         {3, 1, "HP\x82\xaa\x8c\xb8\x82\xe7\x82\xc8\x82\xa2"}, // HPが減らない
         {4, 1, ""},
@@ -49,6 +50,7 @@ TEST(TablesCompanionOptions, TextsOfEachOptionKind)
         {3, 7, "\x91\xe5\x8dU\x8c\x82+\x97\x8b\x91\xae\x90\xab"}, // 大攻撃+雷属性
         {4, 7, "\x83u\x83\x8c\x83X+\x96\xb3\x91\xae\x90\xab"}, // ブレス+無属性
         {8, 7, "+\x96\xb3\x91\xae\x90\xab"}, // +無属性
+        {-1, 6, ""},
         {0, 8, ""},
         {3, -1, ""},
     };
