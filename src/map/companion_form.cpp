@@ -3,12 +3,15 @@
 #include "app/byte_text.h"
 #include "app/main_state.h"
 #include "render/buffers.h"
+#include "tables/companion_form.h"
 
 #include <string>
 
 namespace {
 
 constexpr int kCompanionGroup = 1;
+constexpr int kGrid = 5;            // the fields are placed on a grid of 5 pixels
+constexpr int kFieldTextBytes = 50; // a field shows at most this many bytes
 
 struct Cell {
     int x;
@@ -77,6 +80,18 @@ void drawFrame(MAIN& m)
     g.drawString(kntext(u8"（１＞２＞通常）"), 50, 294);
 }
 
+// The forty value fields, each at the grid place its drawing record gives,
+// cut after 50 bytes (even inside a two-byte character).
+void drawFields(MAIN& m)
+{
+    Graphics& g = m.offg(ScreenBuffer);
+    for (int n = 0; n < kCompanionFormFields; ++n) {
+        const std::string record = datanpcd(m, n, 0);
+        g.drawString(piece(record, 3, kFieldTextBytes), kGrid * byteAt(record, 1) + 4,
+                     kGrid * byteAt(record, 2) + 2);
+    }
+}
+
 } // namespace
 
 // The form of the chosen companion, or nothing for the other groups.
@@ -85,4 +100,5 @@ void drawCompanionForm(MAIN& m)
     if (m.pal(3) != kCompanionGroup)
         return;
     drawFrame(m);
+    drawFields(m);
 }

@@ -1,0 +1,218 @@
+// The map view: cells, objects, layer pictures and swatches, event sprites and
+// the marks of the map bar, drawn by the frame composition.
+
+#include "map/map_fixture.h"
+
+#include "app/byte_text.h"
+#include "app/frame.h"
+#include "map/map_view.h"
+#include "render/buffers.h"
+
+#include <string>
+
+namespace {
+
+class MapView : public MapTest {
+protected:
+    // Places map event (0, area, n) on a cell with a graphic code, present on
+    // event page `page` only.
+    void placeEvent(int area, int n, int x, int y, int code, int page)
+    {
+        m.mida(0, area, n, 0) = code;
+        m.mida(0, area, n, 1) = x;
+        m.mida(0, area, n, 2) = y;
+        for (int p = 0; p < 16; ++p)
+            m.mids(0, area, n, p) = p == page;
+    }
+    // Lays the sprite of a graphic code (objects and people only) over a cell.
+    void overlaySprite(QImage& cell, int code)
+    {
+        const int sheet = code >= 2000 ? GFNPCdBuffer : GFOBJBuffer;
+        const int n = code >= 2000 ? code - 2000 : code;
+        overlaySheetCell(cell, m.offp(sheet), 24 * (n % 20), 24 * (n / 20));
+    }
+};
+
+TEST_F(MapView, EveryCellShowsItsTerrainObjectAndSpritesAtEveryZoom)
+{
+    paintTestMap(0, 1, 6); // 60 cells a side, outside chip 5
+    placeEvent(0, 0, 2, 3, 2005, 0);
+    placeEvent(1, 7, 2, 3, 45, 0);    // later on the same cell: drawn on top
+    placeEvent(0, 1, 4, 4, 2010, 3);  // on another page: not drawn
+    placeEvent(4, 199, 70, 70, 17, 0); // outside the map but inside 0..149: over the outside chip
+
+    struct Case {
+        int zoom;
+        int ox;
+        int oy;
+    };
+    const Case cases[] = {{0, -9, -9}, {1, 0, 0}, {2, 20, -5}, {3, 0, 0}, {3, 60, 55}};
+    for (const Case& c : cases) {
+        m.mxy(6) = c.zoom;
+        m.mxy(1) = c.ox;
+        m.mxy(2) = c.oy;
+        fnrver(m);
+        const int s = 24 / (c.zoom + 1), n = 20 * (c.zoom + 1);
+        int mismatches = 0;
+        for (int r = 0; r < n; ++r)
+            for (int col = 0; col < n; ++col) {
+                const int mx = c.ox + col, my = c.oy + r;
+                const bool inside = mx >= 0 && mx < 60 && my >= 0 && my < 60;
+                QImage cell = inside ? viewCell(m.mapd(0, mx, my), m.mapd5(0, mx, my), 0, c.zoom + 1)
+                                     : viewCell(5, 0, 0, c.zoom + 1);
+                if (mx == 2 && my == 3) {
+                    overlaySprite(cell, 2005);
+                    overlaySprite(cell, 45);
+                }
+                if (mx == 70 && my == 70)
+                    overlaySprite(cell, 17);
+                if (region(ScreenBuffer, col * s, r * s, s, s) != cell)
+                    ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0) << "zoom " << c.zoom << " origin " << c.ox << "," << c.oy;
+    }
+}
+
+TEST_F(MapView, BeyondALoopingMapTheViewShowsTheVoid)
+{
+    paintTestMap(0, 0, 0);
+    m.mxy(1) = -9;
+    m.mxy(2) = 25;
+    fnrver(m);
+    EXPECT_EQ(region(ScreenBuffer, 0, 0, 24, 24), terrainCell(-1, 1)) << "left of the map";
+    EXPECT_EQ(region(ScreenBuffer, 9 * 24, 0, 24, 24), viewCell(m.mapd(0, 0, 25), m.mapd5(0, 0, 25), 0, 1));
+    EXPECT_EQ(region(ScreenBuffer, 9 * 24, 5 * 24, 24, 24), terrainCell(-1, 1))
+        << "the view does not wrap: below row 29 is void";
+}
+
+TEST_F(MapView, TheLayerViewHidesOtherLayersAndTheLayersScreenShowsSwatches)
+{
+    paintTestMap(0, 0, 1);
+    const int terrain = m.mapd(0, 0, 0);
+    m.mapd5(0, 0, 0) = 33;
+    struct Case {
+        int mode;
+        int layerView;  // mxy(4)
+        int layer;      // of the cell
+        int picture;    // the layer's picture, -1 none
+        int objectsOff; // mxy(3)
+        int shownTerrain;
+        int shownObject;
+        int swatch;
+    };
+    const Case cases[] = {
+        {TerrainMode, 3, 2, 7, 0, terrain, 33, 0},    // the layer the view is in
+        {TerrainMode, 3, 5, 9, 0, 9, 0, 0},           // another layer with a picture
+        {TerrainMode, 3, 5, -1, 0, terrain, 33, 0},   // another layer without one
+        {TerrainMode, 0, 5, 9, 0, terrain, 33, 0},    // no layer view
+        {TerrainMode, 0, 0, 9, 1, terrain, 0, 0},     // objects hidden
+        {LayersMode, 0, 4, 9, 0, terrain, 33, 4},     // swatch over the terrain
+        {LayersMode, 1, 4, 9, 0, 9, 0, 4},            // swatch over the layer picture
+        {LayersMode, 0, 0, 9, 0, terrain, 33, 0},     // layer 0 has no swatch
+        {ObjectsMode, 0, 4, 9, 0, terrain, 33, 0},    // no swatches outside the layers screen
+        {MapEventsMode, 11 - 1, 9, 9, 0, terrain, 33, 0}, // the view inside layer 9
+    };
+    for (const Case& c : cases) {
+        m.td(0) = c.mode;
+        m.mxy(4) = c.layerView;
+        m.mxy(3) = c.objectsOff;
+        m.mapd4(0, 0, 0) = c.layer;
+        for (int l = 0; l < 10; ++l)
+            m.mapd3(0, l, 0) = -1;
+        m.mapd3(0, c.layer, 0) = c.picture;
+        fnrver(m);
+        EXPECT_EQ(region(ScreenBuffer, 0, 0, 24, 24), viewCell(c.shownTerrain, c.shownObject, c.swatch, 1))
+            << "mode " << c.mode << " view " << c.layerView << " layer " << c.layer;
+    }
+}
+
+TEST_F(MapView, SpritesFollowTheShownPageAndIgnoreTheSwitches)
+{
+    paintTestMap(0, 0, 1);
+    placeEvent(2, 5, 1, 1, 2021, 4);
+    m.mapd4(0, 1, 1) = 3;
+    m.mapd3(0, 3, 0) = 11;
+    m.mxy(4) = 1; // the cell is hidden by the layer view
+    m.mxy(3) = 1; // objects hidden
+    QImage withSprite = viewCell(11, 0, 0, 1);
+    overlaySprite(withSprite, 2021);
+    for (int shown : {0, 1, 5, 16}) {
+        m.mxy(5) = shown;
+        fnrver(m);
+        EXPECT_EQ(region(ScreenBuffer, 24, 24, 24, 24), shown == 5 ? withSprite : viewCell(11, 0, 0, 1))
+            << "page shown " << shown;
+    }
+}
+
+TEST_F(MapView, TheMapBarMarksTheViewState)
+{
+    // The marks drawn where they belong: the bar's picture with the text over
+    // it, as the screen buffer's font draws it.
+    auto markShows = [&](int x, const std::string& text) {
+        m.offg(kExpectedScreen).drawPicture(m.offp(GFmapSBuffer), 0, 480);
+        m.offg(kExpectedScreen).setColor(0, 0, 0);
+        m.offg(kExpectedScreen).setFont(QStringLiteral("Osaka"));
+        m.offg(kExpectedScreen).drawString(text, x, 515);
+        return region(ScreenBuffer, x - 2, 500, 34, 20) == region(kExpectedScreen, x - 2, 500, 34, 20);
+    };
+    struct Case {
+        int index;
+        int value;
+        int x;
+        std::string text;
+    };
+    const Case cases[] = {
+        {3, 0, 177, "on"}, {3, 1, 175, "off"}, {4, 0, 220, kntext(u8"×")}, {4, 10, 220, "9"},
+        {5, 0, 260, kntext(u8"×")}, {5, 1, 260, "0"}, {5, 16, 260, "15"}, {6, 3, 305, "4"},
+    };
+    for (const Case& c : cases) {
+        m.mxy(c.index) = c.value;
+        fnrver(m);
+        EXPECT_TRUE(markShows(c.x, c.text)) << "mxy(" << c.index << ") = " << c.value;
+    }
+
+    for (int map = 0; map < 5; ++map) {
+        m.mxy(0) = map;
+        fnrver(m);
+        const int left = 10 + 30 * map;
+        EXPECT_EQ(at(ScreenBuffer, left, 490), kRed);
+        EXPECT_EQ(at(ScreenBuffer, left + 29, 519), kRed);
+        EXPECT_NE(at(ScreenBuffer, left + 30, 490), kRed) << "a 30 × 30 frame";
+    }
+
+    // The look tool: nothing, a red frame, or the grey square inside a pop-up.
+    m.mxy(7) = 0;
+    fnrver(m);
+    EXPECT_EQ(region(ScreenBuffer, 330, 490, 30, 30), region(GFmapSBuffer, 330, 10, 30, 30));
+    m.mxy(7) = 1;
+    fnrver(m);
+    EXPECT_EQ(at(ScreenBuffer, 330, 490), kRed);
+    EXPECT_EQ(at(ScreenBuffer, 359, 519), kRed);
+    m.td(1) = 39; // a location pop-up without a location line over the bar
+    m.awn(0) = 60;
+    m.awn(1) = 40;
+    m.offg(PopupLayerBuffer).setColor(255, 255, 255);
+    m.offg(PopupLayerBuffer).fillRect(0, 0, 880, 650);
+    fnomap(m, 65, 45, PopupLayerBuffer);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            ASSERT_EQ(at(PopupLayerBuffer, 65 + 330 + x, 45 + 490 + y), kGrey) << x << "," << y;
+    EXPECT_EQ(m.offg(PopupLayerBuffer).color(), QColor(0, 0, 0));
+}
+
+TEST_F(MapView, ALocationPopupGetsTheMapOnTheSpecialEventsScreenToo)
+{
+    paintTestMap(0, 0, 1);
+    m.td(0) = SpecialEventsMode;
+    m.td(1) = 24;
+    m.td(3) = 500; // picked far away: no mark
+    m.offg(PopupLayerBuffer).setColor(255, 255, 255);
+    m.offg(PopupLayerBuffer).fillRect(0, 0, 880, 650);
+    fnomap(m, 105, 45, PopupLayerBuffer);
+    EXPECT_EQ(region(PopupLayerBuffer, 105 + 48, 45 + 24, 24, 24), viewCell(m.mapd(0, 2, 1), m.mapd5(0, 2, 1), 0, 1));
+    EXPECT_EQ(region(PopupLayerBuffer, 105, 45 + 480, 480, 50).pixel(100, 45),
+              region(GFmapSBuffer, 0, 0, 480, 50).pixel(100, 45))
+        << "the map bar under it";
+}
+
+} // namespace
