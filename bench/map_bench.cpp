@@ -1,0 +1,97 @@
+// The map view against its physical floor, copying an 880 × 650 frame:
+// composing a whole terrain-screen frame at each zoom, and painting one press
+// with each brush.
+
+#include "bench_support.h"
+
+#include "app/frame.h"
+#include "app/input.h"
+#include "app/startup.h"
+#include "map/map_clicks.h"
+#include "render/terrain_renderer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct World {
+    BenchDesktop desktop;
+    std::unique_ptr<MAIN> m = std::make_unique<MAIN>(desktop);
+    World()
+    {
+        Event_Open(*m);
+        MAP_MouseDown(*m, 10, 10, false); // leaves the title screen and loads the sheets
+        MAIN& w = *m;
+        // The largest map, every cell a composite code, a third with objects,
+        // and a placed event on every page-0 slot.
+        w.wlg(0) = 4;
+        w.mapd2(0) = 1;
+        for (int x = 0; x < kMapCells; ++x)
+            for (int y = 0; y < kMapCells; ++y) {
+                const int i = x * kMapCells + y;
+                const int piece = i % 30, base = (i / 4) % 100;
+                switch ((x + y) % 4) {
+                case 0: w.mapd(0, x, y) = kTongariCodes + piece + 30 * base; break;
+                case 1: w.mapd(0, x, y) = kTesuriCodes + piece + 30 * base; break;
+                case 2: w.mapd(0, x, y) = kNanameCodes + i % 150 + 150 * (base % 145) + 22500 * (i % 2); break;
+                default: w.mapd(0, x, y) = kKabegiwaCodes + piece + 30 * base; break;
+                }
+                w.mapd5(0, x, y) = i % 3 == 0 ? 1 + i % 1280 : 0;
+            }
+        for (int a = 0; a < 5; ++a)
+            for (int n = 0; n < 200; ++n) {
+                w.mida(0, a, n, 0) = 2000 + n;
+                w.mida(0, a, n, 1) = (n * 7 + a) % 80;
+                w.mida(0, a, n, 2) = (n * 13 + a) % 80;
+            }
+    }
+};
+
+void BM_CopyFrame(benchmark::State& state)
+{
+    World w;
+    for (auto _ : state) {
+        w.m->offg(UnderPopupBuffer).drawPicture(w.m->offp(ScreenBuffer), 0, 0);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyFrame);
+
+void BM_TerrainFrameAtZoom(benchmark::State& state)
+{
+    World w;
+    w.m->mxy(6) = int(state.range(0));
+    for (auto _ : state) {
+        fnrver(*w.m);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_TerrainFrameAtZoom)->DenseRange(0, 3);
+
+void BM_PaintWithBrush(benchmark::State& state)
+{
+    World w;
+    MAIN& m = *w.m;
+    m.pal(0) = 5;
+    m.pal(2) = 1;
+    m.pal(1) = int(state.range(0));
+    fnrver(m);
+    // Presses walk along one row of cells inside the view.
+    int step = 0;
+    for (auto _ : state) {
+        fnmausmap(m, 100 + 24 * step, 200);
+        step = (step + 1) % 10;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintWithBrush)->DenseRange(0, 4);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    initBenchPlatform(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
