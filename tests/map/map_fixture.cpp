@@ -108,11 +108,14 @@ QImage MapTest::region(int n, int x, int y, int w, int h) const
 
 QRect MapTest::unrefreshedChange(const QImage& before, std::size_t firstRefresh) const
 {
+    m.offg(ScreenBuffer).flush();
     const QImage& now = m.offp(ScreenBuffer).image();
     QRect changed;
-    for (int y = 0; y < now.height(); ++y)
+    for (int y = 0; y < now.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
         for (int x = 0; x < now.width(); ++x) {
-            if (now.pixel(x, y) == before.pixel(x, y))
+            if (a[x] == b[x])
                 continue;
             bool refreshed = false;
             for (std::size_t i = firstRefresh; i < w.desktop.refreshes.size() && !refreshed; ++i)
@@ -120,6 +123,7 @@ QRect MapTest::unrefreshedChange(const QImage& before, std::size_t firstRefresh)
             if (!refreshed)
                 changed |= QRect(x, y, 1, 1);
         }
+    }
     return changed;
 }
 

@@ -176,23 +176,29 @@ TEST_F(Overlays, ScrollingKeepsTheBlockWhereAComposedFrameHasIt)
     m.pal(0) = 1;
     m.cvd(6) = 6;
     m.cvd(7) = 3;
-    m.mxy(1) = 10;
-    m.mxy(2) = 10;
+    struct Case {
+        void (*scroll)(MAIN&);
+        int dx; // where the anchor lies: just beyond the edge the view moves to
+        int dy;
+    };
+    const Case cases[] = {{fnido8, 3, -1}, {fnido2, 3, 0}, {fnido4, -1, 3}, {fnido6, 0, 3}};
     for (int zoom = 0; zoom < 4; ++zoom)
-        for (void (*scroll)(MAIN&) : {fnido8, fnido6, fnido4, fnido2}) {
+        for (const Case& c : cases) {
+            const int n = 20 * (zoom + 1);
             m.mxy(6) = zoom;
-            m.cvd(0) = 12;
-            m.cvd(1) = 14;
+            m.mxy(1) = 10;
+            m.mxy(2) = 10;
+            m.cvd(0) = 10 + (c.dx == 0 ? n : c.dx);
+            m.cvd(1) = 10 + (c.dy == 0 ? n : c.dy);
             fnrver(m);
-            for (int step = 0; step < 3; ++step) {
-                const QImage before = region(ScreenBuffer, 0, 0, kCanvasWidth, kCanvasHeight);
-                const std::size_t refreshes = w.desktop.refreshes.size();
-                scroll(m);
-                EXPECT_TRUE(unrefreshedChange(before, refreshes).isEmpty());
-            }
+            const QImage before = region(ScreenBuffer, 0, 0, kCanvasWidth, kCanvasHeight);
+            const std::size_t refreshes = w.desktop.refreshes.size();
+            c.scroll(m); // brings the anchor into view with the new strip
+            EXPECT_TRUE(unrefreshedChange(before, refreshes).isEmpty());
             const QImage scrolled = region(ScreenBuffer, 0, 0, kViewSize, kViewSize);
             fnrver(m);
-            EXPECT_EQ(scrolled, region(ScreenBuffer, 0, 0, kViewSize, kViewSize)) << "zoom " << zoom;
+            EXPECT_EQ(scrolled, region(ScreenBuffer, 0, 0, kViewSize, kViewSize))
+                << "zoom " << zoom << " anchor " << m.cvd(0) << "," << m.cvd(1);
         }
 }
 
