@@ -45,9 +45,6 @@ void writePairLowFirst(ByteWriter& w, int v)
     w.writeByte(v / 255);
 }
 
-// Reads back a pair stored low byte first.
-int pairLowFirstAt(std::string_view t, int p) { return byteAt(t, p) + 255 * byteAt(t, p + 1); }
-
 // Packs the page flags of a map event, page 0 first, so page 0 ends up in the highest bit.
 int pageMask(const MAIN& m, int map, int area, int k)
 {
@@ -97,8 +94,9 @@ QStringList filesInFolder(const QString& folder)
     return names;
 }
 
-// Reads the start of a file (all of it when it is shorter than the limit),
-// in pieces, so a huge limit never asks for that much memory up front.
+// Reads the start of a file (all of it when it is shorter than the limit):
+// what its size promises in one piece, then whatever more it gives in small
+// pieces, so a huge limit never asks for that much memory up front.
 std::optional<std::string> readFileBytes(const QString& path, qint64 limit)
 {
     if (QFileInfo(path).isDir())
@@ -106,12 +104,11 @@ std::optional<std::string> readFileBytes(const QString& path, qint64 limit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    constexpr qint64 kChunk = qint64(1) << 20;
+    constexpr qint64 kChunk = qint64(1) << 16;
     std::string bytes;
-    bytes.reserve(std::size_t(std::clamp<qint64>(file.size(), 0, limit)));
-    while (qint64(bytes.size()) < limit) {
+    qint64 want = file.isSequential() ? std::min(kChunk, limit) : std::clamp<qint64>(file.size(), 0, limit);
+    while (want > 0) {
         const std::size_t had = bytes.size();
-        const qint64 want = std::min(kChunk, limit - qint64(had));
         bytes.resize(had + std::size_t(want));
         const qint64 got = file.read(bytes.data() + had, want);
         bytes.resize(had + std::size_t(std::max<qint64>(got, 0)));
@@ -119,6 +116,7 @@ std::optional<std::string> readFileBytes(const QString& path, qint64 limit)
             return std::nullopt;
         if (got == 0)
             break;
+        want = std::min(kChunk, limit - qint64(bytes.size()));
     }
     return bytes;
 }

@@ -8,6 +8,8 @@
 // Readers work on the bytes of a whole file held in memory (ByteReader), so
 // they can be driven from a buffer as well as from a file.
 
+#include "app/byte_text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +41,7 @@ std::string readCounted(ByteReader& r, std::string_view empty = {});
 // the catalogue records keep it.
 void writePairLowFirst(ByteWriter& w, int v);
 // The value of the low-first pair at 1-based position p of t.
-int pairLowFirstAt(std::string_view t, int p);
+inline int pairLowFirstAt(std::string_view t, int p) { return byteAt(t, p) + 255 * byteAt(t, p + 1); }
 
 // The sixteen page flags of map event (map, area, k) as one mask, page 0 the
 // highest bit.

@@ -12,14 +12,21 @@ constexpr int kLayers = 10;
 constexpr int kObjectsPerLayer = 4000;  // object code + 4000 × layer number
 constexpr int kEncounterFactor = 1000;  // layer picture + 1 + 1000 × encounter setting
 
-// Writes the N × N cells of a map, row by row, each a low-first pair of `value(x, y)`.
+// Writes the N × N cells of a map, row by row, each a low-first pair of
+// `value(x, y)`; a row is assembled first and appended in one piece.
 template <typename Value>
 void writeGrid(ByteWriter& w, const MAIN& m, int map, Value value)
 {
     const int n = mapCellsASide(m.wlg(map));
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            writePairLowFirst(w, value(x, y));
+    std::string row(std::size_t(2 * n), '\0');
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const int v = value(x, y);
+            row[std::size_t(2 * x)] = char(static_cast<unsigned char>(v % 255));
+            row[std::size_t(2 * x + 1)] = char(static_cast<unsigned char>(v / 255));
+        }
+        w.writeBytes(row);
+    }
 }
 
 // Reads the N × N cells of a map, handing each cell's value to `store(x, y, v)`.
@@ -66,7 +73,7 @@ void writeLayerTable(ByteWriter& w, const MAIN& m, int map)
 // Reads the outside chip and the size class; only size classes 0..4 give a usable map.
 bool readMapHeader(ByteReader& r, MapBlocks& b)
 {
-    b.outsideChip = std::clamp(r.readInt16(), 0, kLargestPairValue + 1);
+    b.outsideChip = std::max(r.readInt16(), 0); // 0 loops; else a terrain code plus 1
     b.sizeClass = r.readInt16();
     return b.sizeClass >= 0 && b.sizeClass <= kLargestSizeClass;
 }
@@ -102,12 +109,14 @@ void putMapBlocks(MAIN& m, int map, const MapBlocks& b, bool wholePlane)
 {
     m.mapd2(map) = b.outsideChip;
     m.wlg(map) = b.sizeClass;
-    const int n = wholePlane ? kMapCells : mapCellsASide(b.sizeClass);
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < n; ++y) {
-            m.mapd(map, x, y) = b.terrain(x, y);
-            m.mapd5(map, x, y) = b.objects(x, y);
-            m.mapd4(map, x, y) = b.layers(x, y);
+    const int n = mapCellsASide(b.sizeClass);
+    const int last = wholePlane ? kMapCells : n;
+    for (int x = 0; x < last; ++x) {
+        for (int y = 0; y < last; ++y) {
+            const bool inside = x < n && y < n;
+            m.mapd(map, x, y) = inside ? b.terrain(x, y) : 0;
+            m.mapd5(map, x, y) = inside ? b.objects(x, y) : 0;
+            m.mapd4(map, x, y) = inside ? b.layers(x, y) : 0;
         }
     }
     for (int layer = 0; layer < kLayers; ++layer) {

@@ -33,13 +33,13 @@ void writeLayerTable(ByteWriter& w, const MAIN& m, int map);
 // Reads a map header; false when its size class is outside 0..4, since the
 // grids that follow could then not be measured.
 bool readMapHeader(ByteReader& r, MapBlocks& b);
-// The grids and the layer table, for the size class already read. Cells
-// beyond the map's size are left as they are in `b`.
+// The grids and the layer table, for the size class already read. Only the
+// cells within the map's size are read.
 void readTerrainGrid(ByteReader& r, MapBlocks& b);
 void readObjectLayerGrid(ByteReader& r, MapBlocks& b);
 void readLayerTable(ByteReader& r, MapBlocks& b);
 
 // Puts a read map into map `map` of the world. With `wholePlane` every cell
-// of the three planes is written (those beyond the map's size from `b` too);
+// of the three planes is written, those beyond the map's size with 0;
 // otherwise only the cells within the map's size.
 void putMapBlocks(MAIN& m, int map, const MapBlocks& b, bool wholePlane);

@@ -72,7 +72,7 @@ void readMapEvent(ByteReader& r, ScenarioData& d, int map, int area, int k)
 void readSpecialEvent(ByteReader& r, ScenarioData& d, int i)
 {
     std::string text = readCounted(r, std::string(1, '\0'));
-    d.tev(i) = holdsScript(i) ? checkedScript(text) : std::move(text);
+    d.tev(i) = holdsScript(i) ? checkedScript(std::move(text)) : std::move(text);
     if (i < kFirstCarrier)
         return;
     const int first = 3 * (i - kFirstCarrier);
@@ -80,6 +80,36 @@ void readSpecialEvent(ByteReader& r, ScenarioData& d, int i)
     const std::string items = carries ? piece(d.tev(i), 2, kCarrierSearchBytes) : std::string();
     for (int f = 0; f < 3; ++f)
         d.wpitem(first + f) = knmojid(items, f);
+}
+
+// The exact length of the world's scenario file: the fixed part, the grids
+// and every text.
+std::size_t scenarioFileLength(const MAIN& m)
+{
+    constexpr std::size_t kFixedBytes = 78912; // tag, headers, layer tables, lengths, codes, flags
+    std::size_t n = kFixedBytes;
+    for (int map = 0; map < kMapsInFile; ++map) {
+        const std::size_t cells = std::size_t(mapCellsASide(m.wlg(map)));
+        n += 4 * cells * cells;
+    }
+    const auto addTexts = [&n](const auto& texts) {
+        for (const std::string& t : texts)
+            n += t.size();
+    };
+    addTexts(m.wname);
+    for (int map = 0; map < kMapsInFile; ++map)
+        for (int area = 0; area < kAreasInFile; ++area)
+            for (int k = 0; k < kEvents; ++k)
+                n += m.midc(map, area, k).size() + m.mido(map, area, k).size();
+    for (int i = 0; i < kWorldElements; ++i)
+        n += m.evea(i).size();
+    addTexts(m.ein);
+    addTexts(m.npcc);
+    addTexts(m.tev);
+    addTexts(m.mitem);
+    addTexts(m.moms);
+    addTexts(m.mov);
+    return n;
 }
 
 } // namespace
@@ -98,6 +128,7 @@ std::string scenarioFileBytes(MAIN& m)
     m.tev(kFirstCarrier + 1) = specialItemCarrier(m, 3);
 
     ByteWriter w;
+    w.reserve(scenarioFileLength(m));
     w.writeBytes(kWrittenTag);
     for (int i = 0; i < 3; ++i)
         writeCounted(w, m.wname(i));
@@ -148,9 +179,6 @@ FileCheck readScenarioFile(std::string_view bytes, ScenarioData& d)
     for (MapBlocks& map : d.maps) {
         if (!readMapHeader(r, map))
             return FileCheck::Damaged;
-        map.terrain.fill(0);
-        map.objects.fill(0);
-        map.layers.fill(0);
     }
     for (MapBlocks& map : d.maps)
         readTerrainGrid(r, map);

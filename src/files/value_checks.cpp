@@ -17,12 +17,6 @@ int checkedEventX(int x)
 // Holds a y cell to the map.
 int checkedEventY(int y) { return std::clamp(y, 0, kMapCells - 1); }
 
-// Holds a graphic code to the sprites that exist.
-int checkedGraphicCode(int g) { return std::clamp(g, 0, kLargestGraphicCode); }
-
-// A pair whose low byte is 255 can only come from a damaged file.
-int checkedPairValue(int v) { return std::clamp(v, 0, kLargestPairValue); }
-
 // Checks the line count, the length and every element reference of a script.
 bool isSoundScript(std::string_view script)
 {
@@ -40,10 +34,10 @@ bool isSoundScript(std::string_view script)
 }
 
 // Keeps a sound script, refuses any other.
-std::string checkedScript(std::string_view script)
+std::string checkedScript(std::string script)
 {
     if (isSoundScript(script))
-        return std::string(script);
+        return script;
     return std::string(1, '\0');
 }
 

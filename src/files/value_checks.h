@@ -6,6 +6,7 @@
 // them, so no damaged or hostile file can make the editor read or write
 // outside an array.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,10 @@ int checkedEventX(int x);
 // A map event's y cell, 0..149.
 int checkedEventY(int y);
 // A graphic code, 0..9999.
-int checkedGraphicCode(int g);
-// A terrain code, chip memory or pair value taken from a file: at most 65279.
-int checkedPairValue(int v);
+inline int checkedGraphicCode(int g) { return std::clamp(g, 0, kLargestGraphicCode); }
+// A pair value taken from a file (a pair whose low byte is 255 can only come
+// from a damaged file): 0..65279.
+inline int checkedPairValue(int v) { return std::clamp(v, 0, kLargestPairValue); }
 
 // Whether a script may stand in the world: at most 100 lines, every line
 // complete, and every element line pointing into the world's element pool
@@ -34,7 +36,7 @@ int checkedPairValue(int v);
 bool isSoundScript(std::string_view script);
 // The script when it is sound, else the empty script: a loaded script is
 // refused whole rather than left pointing outside the pool.
-std::string checkedScript(std::string_view script);
+std::string checkedScript(std::string script);
 // The number of complete lines of a script, at most 100, whatever its first
 // byte claims: what copying and exporting walk through.
 int scriptLines(std::string_view script);
