@@ -23,26 +23,23 @@ constexpr int kTerrainPalettePopup = 131;
 
 bool isDigit(int k) { return k >= '0' && k <= '9'; }
 
-// Sends a press to the handler of the canvas region under it.
-bool routeToRegion(MAIN& m, int x, int y)
-{
-    const bool mapModes = m.td(0) >= TerrainMode && m.td(0) <= MapEventsMode;
-    if (x <= 479 && y <= 479) {
-        if (mapModes)
-            return fnmausmap(m, x, y);
-        fnmausmmm(m, x, y);
-    } else if (x <= 479 && y <= 529) {
-        if (mapModes)
-            fnmausmap2(m, x, y - 480);
-    } else if (y <= 529) {
-        fnmausmain(m, x - 480, y);
-    } else {
-        fnmauspal(m, x, y - 530);
-    }
-    return false;
-}
-
 } // namespace
+
+PressRoute routePress(const MAIN& m, int x, int y)
+{
+    if (m.td(0) == TitleMode)
+        return {PressTarget::TitleScreen, x, y};
+    if (m.td(1) > 0)
+        return {PressTarget::Popup, x - m.awn(0), y - m.awn(1)};
+    const bool mapModes = m.td(0) >= TerrainMode && m.td(0) <= MapEventsMode;
+    if (x <= 479 && y <= 479)
+        return {mapModes ? PressTarget::MapView : PressTarget::LeftArea, x, y};
+    if (x <= 479 && y <= 529)
+        return {mapModes ? PressTarget::MapBar : PressTarget::Nothing, x, y - 480};
+    if (y <= 529)
+        return {PressTarget::MainPanel, x - 480, y};
+    return {PressTarget::Palette, x, y - 530};
+}
 
 bool fnakey(MAIN& m, int test)
 {
@@ -62,14 +59,33 @@ bool MAP_MouseDown(MAIN& m, int x, int y, bool contextual)
 {
     m.ddd(0) = contextual || m.desktop.controlHeld() ? 1 : 0;
     bool handled = false;
-    if (m.td(0) == TitleMode) {
+    const PressRoute route = routePress(m, x, y);
+    switch (route.target) {
+    case PressTarget::TitleScreen:
         fnkoukaon(m, kWelcomeSound);
         loadSheetBuffers(m);
         fnmausmainsb(m, TerrainMode);
-    } else if (m.td(1) > 0) {
-        handled = fnmausawn(m, x - m.awn(0), y - m.awn(1));
-    } else {
-        handled = routeToRegion(m, x, y);
+        break;
+    case PressTarget::Popup:
+        handled = fnmausawn(m, route.x, route.y);
+        break;
+    case PressTarget::MapView:
+        handled = fnmausmap(m, route.x, route.y);
+        break;
+    case PressTarget::LeftArea:
+        fnmausmmm(m, route.x, route.y);
+        break;
+    case PressTarget::MapBar:
+        fnmausmap2(m, route.x, route.y);
+        break;
+    case PressTarget::Nothing:
+        break;
+    case PressTarget::MainPanel:
+        fnmausmain(m, route.x, route.y);
+        break;
+    case PressTarget::Palette:
+        fnmauspal(m, route.x, route.y);
+        break;
     }
     if (!handled)
         fnrver(m);

@@ -14,6 +14,26 @@ void MAP_MouseDrag(MAIN& m, int x, int y);
 // 48..57, Return 13, Enter 3). Answers false: a key is never consumed.
 bool Event_KeyDown(MAIN& m, int key);
 
+// Where a press goes: the first click on the title screen, the open pop-up,
+// or the handler of the canvas region under it, with the coordinates that
+// handler receives.
+enum class PressTarget {
+    TitleScreen, // loads the sheets and enters the terrain screen
+    Popup,       // fnmausawn, relative to the pop-up's corner
+    MapView,     // fnmausmap, canvas coordinates (screen modes 0..3)
+    LeftArea,    // fnmausmmm, canvas coordinates (screen modes 4..8)
+    MapBar,      // fnmausmap2, bar coordinates (screen modes 0..3)
+    Nothing,     // the map bar in screen modes 4..8
+    MainPanel,   // fnmausmain, panel coordinates
+    Palette,     // fnmauspal, strip coordinates
+};
+struct PressRoute {
+    PressTarget target;
+    int x;
+    int y;
+};
+PressRoute routePress(const MAIN& m, int x, int y);
+
 // Modifier test: 0 Shift held now, 1 the last press was contextual or made
 // with Control held, 2 Option held now; false for anything else.
 bool fnakey(MAIN& m, int test);

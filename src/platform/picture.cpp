@@ -8,7 +8,11 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -141,37 +145,52 @@ void Graphics::drawLine(int x1, int y1, int x2, int y2)
     }
 }
 
+namespace {
+
+// The columns [first, last] of row `row` (0-based inside the oval's box of
+// w × h pixels) whose pixel centres lie inside the ellipse that fills the box.
+// Every row keeps at least its middle pixel(s), so the oval reaches all four
+// edges of its box.
+std::pair<int, int> ovalSpan(int w, int h, int row)
+{
+    const double rx = w / 2.0, ry = h / 2.0;
+    const double dy = (row + 0.5 - ry) / ry;
+    const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+    int first = int(std::ceil(rx - half - 0.5));
+    int last = int(std::floor(rx + half - 0.5));
+    first = std::min(first, (w - 1) / 2);
+    last = std::max(last, w / 2);
+    return {std::max(first, 0), std::min(last, w - 1)};
+}
+
+} // namespace
+
 void Graphics::fillOval(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
         return;
-    QPainter* p = painter();
-    if (!p)
-        return;
-    // Without a pen, a filled shape covers the pixels whose centres lie inside
-    // it: exactly columns x .. x + w - 1 at its widest.
-    p->setPen(Qt::NoPen);
-    p->setBrush(color_);
-    p->drawEllipse(QRectF(x, y, w, h));
+    for (int row = 0; row < h; ++row) {
+        const auto [first, last] = ovalSpan(w, h, row);
+        fillRect(x + first, y + row, last - first + 1, 1);
+    }
 }
 
 void Graphics::drawOval(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0)
         return;
-    if (w <= 2 || h <= 2) {
-        fillRect(x, y, w, h);
-        return;
+    // The pixels of the filled oval that touch its outside.
+    for (int row = 0; row < h; ++row) {
+        const auto [first, last] = ovalSpan(w, h, row);
+        const auto above = row > 0 ? ovalSpan(w, h, row - 1) : std::pair{w, -1};
+        const auto below = row + 1 < h ? ovalSpan(w, h, row + 1) : std::pair{w, -1};
+        for (int col = first; col <= last; ++col) {
+            const bool inner = col > first && col < last && col >= above.first && col <= above.second &&
+                               col >= below.first && col <= below.second;
+            if (!inner)
+                setPixel(x + col, y + row);
+        }
     }
-    QPainter* p = painter();
-    if (!p)
-        return;
-    // A one-pixel pen on the path through the outer pixels' centres.
-    QPen pen(color_);
-    pen.setWidth(0);
-    p->setPen(pen);
-    p->setBrush(Qt::NoBrush);
-    p->drawEllipse(QRectF(x + 0.5, y + 0.5, w - 1, h - 1));
 }
 
 void Graphics::drawPolygon(std::span<const QPoint> points)
@@ -230,10 +249,10 @@ void Graphics::drawPicture(const Picture& src, int x, int y, int w, int h, int s
     flush();
     // Copying a picture into itself (scrolling) reads from a snapshot.
     const QImage* source = &src.image();
-    QImage snapshot;
+    std::optional<QImage> snapshot;
     if (&src == target_) {
         snapshot = src.image().copy();
-        source = &snapshot;
+        source = &*snapshot;
     }
     QImage& dst = target_->image();
     const bool seeThrough = src.transparent();
@@ -241,20 +260,34 @@ void Graphics::drawPicture(const Picture& src, int x, int y, int w, int h, int s
     const int x1 = std::min(x + w, dst.width()), y1 = std::min(y + h, dst.height());
     if (x0 >= x1 || y0 >= y1)
         return;
-    // Source column of every target column, worked out once.
-    std::vector<int> columns(std::size_t(x1 - x0));
+    // Source column of every target column, worked out once. The renderers
+    // copy one small cell at a time, so a narrow copy keeps its table on the
+    // stack instead of allocating.
+    constexpr int kStackColumns = 128;
+    std::array<int, kStackColumns> stackColumns;
+    std::vector<int> heapColumns;
+    int* columns = stackColumns.data();
+    if (x1 - x0 > kStackColumns) {
+        heapColumns.resize(std::size_t(x1 - x0));
+        columns = heapColumns.data();
+    }
     for (int tx = x0; tx < x1; ++tx)
-        columns[std::size_t(tx - x0)] = sx + int((long long)(tx - x) * sw / w);
+        columns[tx - x0] = sx + int((long long)(tx - x) * sw / w);
     const int srcW = source->width(), srcH = source->height();
     const int limitX = std::min(srcW, sx + sw), limitY = std::min(srcH, sy + sh);
+    // Row pointers from the base address: one detach check per copy, not per row.
+    const uchar* const inBits = source->constBits();
+    const qsizetype inStride = source->bytesPerLine();
+    uchar* const outBits = dst.bits();
+    const qsizetype outStride = dst.bytesPerLine();
     for (int ty = y0; ty < y1; ++ty) {
         const int srow = sy + int((long long)(ty - y) * sh / h);
         if (srow < 0 || srow >= limitY)
             continue;
-        const QRgb* in = reinterpret_cast<const QRgb*>(source->constScanLine(srow));
-        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(ty));
+        const QRgb* in = reinterpret_cast<const QRgb*>(inBits + srow * inStride);
+        QRgb* out = reinterpret_cast<QRgb*>(outBits + ty * outStride);
         for (int tx = x0; tx < x1; ++tx) {
-            const int scol = columns[std::size_t(tx - x0)];
+            const int scol = columns[tx - x0];
             if (scol < 0 || scol >= limitX)
                 continue;
             const QRgb c = in[scol] | 0xFF000000u;

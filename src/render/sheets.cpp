@@ -10,6 +10,8 @@
 
 namespace {
 
+// Decodes a sheet from the resources once and keeps it; nullptr (and another
+// try next time) while it cannot be loaded.
 const Picture* loadSheet(const char* name, bool transparent)
 {
     static std::map<std::string, Picture> store;
@@ -51,6 +53,7 @@ constexpr int kScratchBuffers[][3] = {
 
 } // namespace
 
+// One getter per sheet; only the title picture is see-through.
 const Picture* gfEVENT() { return loadSheet("gfEVENT", false); }
 const Picture* GFEVM() { return loadSheet("GFEVM", false); }
 const Picture* GFevnai() { return loadSheet("GFevnai", false); }
@@ -77,15 +80,23 @@ const Picture* ipg() { return loadSheet("ipg", false); }
 const Picture* titleG() { return loadSheet("titleG", true); }
 const Picture* TmonS() { return loadSheet("TmonS", false); }
 
+// Makes one sheet buffer and copies its sheet in. The buffer always gets the
+// size of the table, whatever the picture's size: a missing sheet leaves it
+// white, a wrong-sized one is clipped, so no painter ever reads a missing
+// picture or past a sheet's grid.
+void copySheetIntoBuffer(MAIN& m, int n, int w, int h, const Picture* sheet)
+{
+    kngazou(m, w, h, n, 0);
+    if (sheet)
+        m.offg(n).drawPicture(*sheet, 0, 0);
+}
+
+// Fills the sheet buffers and makes the scratch buffers, once, at the first
+// click on the title screen.
 void loadSheetBuffers(MAIN& m)
 {
-    for (const SheetBuffer& s : kSheetBuffers) {
-        // A sheet that cannot be loaded still gets its (white) buffer, so no
-        // painter ever reads a missing picture.
-        kngazou(m, s.width, s.height, s.buffer, 0);
-        if (const Picture* p = s.getter())
-            m.offg(s.buffer).drawPicture(*p, 0, 0);
-    }
+    for (const SheetBuffer& s : kSheetBuffers)
+        copySheetIntoBuffer(m, s.buffer, s.width, s.height, s.getter());
     for (const auto& b : kScratchBuffers)
         kngazou(m, b[1], b[2], b[0], 1);
 }

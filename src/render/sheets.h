@@ -34,6 +34,10 @@ const Picture* ipg();
 const Picture* titleG();  // white is see-through
 const Picture* TmonS();
 
+// Creates the opaque sheet buffer n at w × h and copies the sheet into it at
+// (0, 0); without a sheet the buffer stays white.
+void copySheetIntoBuffer(MAIN& m, int n, int w, int h, const Picture* sheet);
+
 // The first click on the title screen: copies the 24 sheets into buffers
 // 3..26 and creates the see-through scratch buffers.
 void loadSheetBuffers(MAIN& m);

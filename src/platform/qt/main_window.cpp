@@ -40,16 +40,18 @@ MapCanvas::MapCanvas(MAIN& m, QWidget* parent) : QWidget(parent), m_(m)
     setFixedSize(kCanvasWidth, kCanvasHeight);
 }
 
-void MapCanvas::paintEvent(QPaintEvent* event)
+void MapCanvas::paintEvent(QPaintEvent* event) { MAP_Paint(event->rect()); }
+
+void MapCanvas::MAP_Paint(const QRect& area)
 {
     QPainter p(this);
     const Picture& screen = m_.offp(ScreenBuffer);
     if (screen.isNull()) {
-        p.fillRect(event->rect(), QColor(239, 239, 239));
+        p.fillRect(area, QColor(239, 239, 239));
         return;
     }
     m_.offg(ScreenBuffer).flush();
-    p.drawImage(event->rect(), screen.image(), event->rect());
+    p.drawImage(area, screen.image(), area);
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent* event)

@@ -24,6 +24,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Copies the given part of buffer 0 onto the canvas, one to one.
+    void MAP_Paint(const QRect& area);
+
     MAIN& m_;
     bool dragging_ = false;
 };

@@ -1,0 +1,82 @@
+#include "dialog/text_lines_entry.h"
+
+#include "app/byte_text.h"
+#include "app/main_state.h"
+#include "dialog/entry_window.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Element records are scanned for their old lines in a window of this many bytes.
+constexpr int kLineWindow = 250;
+
+// Keeps `head` bytes in front of the new lines and the two bytes that follow
+// the five old lines behind them (a face or portrait picture); the old lines
+// are found in the `window` bytes from byte head + 1. Anything after those two
+// bytes is dropped.
+std::string replaceLinesKeepingTail(const std::string& e, int head, int window, const std::string& lines)
+{
+    const int p = knmoji2(piece(e, head + 1, window));
+    return piece(e, 1, head) + lines + piece(e, p + head, 2);
+}
+
+// The selected catalogue item's index within its kind.
+int selectedItem(MAIN& m) { return m.pal(1) * 25 + m.pal(2); }
+
+} // namespace
+
+bool acceptTextLines(MAIN& m, Window2& w)
+{
+    const int limit = w.ddd2(2);
+    std::string lines;
+    bool refused = false;
+    for (int i = 0; i < kTextFields; ++i) {
+        if (!w.TextField1(i)->isVisibleTo(&w))
+            continue;
+        const auto t = w.fieldBytes(i);
+        if (!t || knmhan(*t, true) > limit) {
+            refused = true;
+            continue;
+        }
+        lines += oneByte(byteLength(*t)) + *t;
+    }
+    if (refused)
+        return false;
+
+    const int index = w.ddd2(1);
+    switch (w.ddd2(0)) {
+    case ElementTextEntry:
+        m.evea(index) = replaceLinesKeepingTail(m.evea(index), 1, kLineWindow, lines);
+        break;
+    case HeaderElementTextEntry:
+        m.evea(index) = replaceLinesKeepingTail(m.evea(index), 5, kLineWindow, lines);
+        break;
+    case MovieTalkEntry:
+        m.mitim = replaceLinesKeepingTail(m.mitim, 0, byteLength(m.mitim), lines);
+        break;
+    case WorldCommentEntry: {
+        const std::string baseName = knmojid(m.wname(1), 4);
+        m.wname(1) = lines + oneByte(byteLength(baseName)) + baseName;
+        break;
+    }
+    case ItemLongCommentEntry:
+        m.icom(m.pal(0), selectedItem(m)) = lines;
+        break;
+    case CompanionShortTextsEntry:
+        m.npcc(m.pal(2), 1) = lines;
+        break;
+    case WorldItemDescriptionEntry:
+        m.ein(index, 1) = lines;
+        break;
+    case MovieMessageEntry:
+        m.mitim = piece(m.mitim, 1, 1) + lines;
+        break;
+    case MonsterGroupTextEntry:
+        m.tev(index) = piece(m.tev(index), 1, 6) + lines;
+        break;
+    default:
+        break; // a mode of this group with nothing to write
+    }
+    return true;
+}

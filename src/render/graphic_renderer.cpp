@@ -1,0 +1,42 @@
+#include "render/graphic_renderer.h"
+
+#include "app/main_state.h"
+#include "render/buffers.h"
+#include "render/primitives.h"
+
+namespace {
+
+struct GraphicClass {
+    int first;
+    int last;
+    int sheet;
+    int cells; // how many cells the sheet holds, twenty to a row
+};
+
+// The classes of graphic codes, tested in this order.
+constexpr GraphicClass kGraphicClasses[] = {
+    {0, 1499, GFOBJBuffer, 1280},     // objects
+    {1500, 1999, GFOBJ2Buffer, 60},   // moving objects
+    {2000, 5999, GFNPCdBuffer, 1460}, // moving people
+    {6000, 9999, GFNPCdBuffer, 1460}, // standing people
+};
+
+} // namespace
+
+// Draws one sprite through the cell scratch buffer of its size; a code with no
+// class, or whose cell lies past its sheet, draws nothing.
+void fngfnpc(MAIN& m, int x, int y, int code, int size, int n)
+{
+    if (size < 5 || size > 24)
+        return; // no cell scratch buffer of that size
+    const int scratch = CellScratchBuffer + (24 / size - 1);
+    for (const GraphicClass& c : kGraphicClasses) {
+        if (code < c.first || code > c.last)
+            continue;
+        const int cell = code - c.first;
+        if (cell >= c.cells)
+            return;
+        qzdraw(m, n, scratch, c.sheet, x, y, (cell % 20) * 24, (cell / 20) * 24, 24, 24);
+        return;
+    }
+}
