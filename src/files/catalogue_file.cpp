@@ -1,7 +1,6 @@
 #include "files/catalogue_file.h"
 
 #include "app/byte_text.h"
-#include "app/error_window.h"
 #include "app/main_state.h"
 #include "app/startup.h"
 #include "files/value_checks.h"
@@ -116,12 +115,9 @@ bool fndatasl(MAIN& m, const QString& path, std::string_view tag)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    const std::optional<std::string> bytes = readFileBytes(path, kWholeFile);
     auto data = std::make_unique<CatalogueData>();
-    const FileCheck check = bytes ? readCatalogueFile(*bytes, tag, *data) : FileCheck::Damaged;
-    if (check == FileCheck::Damaged)
-        knerr(m, 1);
-    if (check != FileCheck::Read)
+    const auto read = [&](std::string_view bytes) { return readCatalogueFile(bytes, tag, *data); };
+    if (loadFile(m, path, kWholeFile, read) != FileCheck::Read)
         return false;
     for (int n = 0; n < kChipMemories; ++n)
         m.qzmap(n) = data->chipMemories[std::size_t(n)];

@@ -121,6 +121,9 @@ std::optional<std::string> readFileBytes(const QString& path, qint64 limit)
     return bytes;
 }
 
+// A file the user chose could not be read whole.
+void reportUnreadableFile(MAIN& m) { knerr(m, 1); }
+
 // The one way files are saved: a temporary file renamed over the target once complete.
 bool saveWholeFile(MAIN& m, const QString& path, std::string_view bytes)
 {

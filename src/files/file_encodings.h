@@ -67,6 +67,23 @@ std::optional<std::string> readFileBytes(const QString& path, qint64 limit);
 // The largest file any reader takes in whole.
 inline constexpr qint64 kWholeFile = qint64(1) << 31;
 
+// Shows the error window's read-error message.
+void reportUnreadableFile(MAIN& m);
+
+// Loads the file at `path` (at most `limit` bytes) through `read`, which
+// parses the bytes into a fresh object and answers a FileCheck, the way
+// every load does: a file that cannot be opened or is damaged shows the
+// error window ("シナリオ開きに失敗しました"); one of another kind is passed
+// over quietly. Only Read lets the caller put what was read into the world.
+template <typename Reader>
+FileCheck loadFile(MAIN& m, const QString& path, qint64 limit, Reader read)
+{
+    const std::optional<std::string> bytes = readFileBytes(path, limit);
+    const FileCheck check = bytes ? read(std::string_view(*bytes)) : FileCheck::Damaged;
+    if (check == FileCheck::Damaged)
+        reportUnreadableFile(m);
+    return check;
+}
 // Saves `bytes` as the whole content of the file at `path`. They go into a
 // temporary file beside it, which replaces the file only once everything is
 // written, so a failed save leaves the previous file as it was. An existing

@@ -1,6 +1,5 @@
 #include "files/item_library.h"
 
-#include "app/error_window.h"
 #include "app/main_state.h"
 #include "files/catalogue_file.h"
 #include "platform/byte_stream.h"
@@ -75,11 +74,8 @@ void ITload(MAIN& m)
     const QString path = QDir(folder).filePath(cp932ToQString(m.ifname(row - 1)));
     if (!QFileInfo(path).isFile())
         return;
-    const std::optional<std::string> bytes = readFileBytes(path, kWholeFile);
     auto data = std::make_unique<CatalogueData>();
-    const FileCheck check = bytes ? readItemLibraryFile(*bytes, *data) : FileCheck::Damaged;
-    if (check == FileCheck::Damaged)
-        knerr(m, 1);
-    else if (check == FileCheck::Read)
+    const auto read = [&](std::string_view bytes) { return readItemLibraryFile(bytes, *data); };
+    if (loadFile(m, path, kWholeFile, read) == FileCheck::Read)
         putItemEntries(m, *data, kLibraryItems);
 }

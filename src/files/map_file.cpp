@@ -1,7 +1,6 @@
 #include "files/map_file.h"
 
 #include "app/byte_text.h"
-#include "app/error_window.h"
 #include "app/frame.h"
 #include "app/main_state.h"
 #include "files/map_blocks.h"
@@ -73,12 +72,9 @@ bool _lordM_Action(MAIN& m)
 {
     const QString path = m.desktop.chooseFileToOpen();
     if (!path.isEmpty()) {
-        const std::optional<std::string> bytes = readFileBytes(path, kLargestMapFile);
         auto map = std::make_unique<MapBlocks>();
-        const FileCheck check = bytes ? readMapFile(*bytes, *map) : FileCheck::Damaged;
-        if (check == FileCheck::Damaged)
-            knerr(m, 1);
-        else if (check == FileCheck::Read)
+        const auto read = [&](std::string_view bytes) { return readMapFile(bytes, *map); };
+        if (loadFile(m, path, kLargestMapFile, read) == FileCheck::Read)
             putMapBlocks(m, currentMap(m), *map, false);
     }
     fnrver(m);

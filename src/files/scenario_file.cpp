@@ -21,28 +21,12 @@ constexpr int kLongestStem = 25; // "LV00-" and the base file name together
 // Reads, checks and puts the scenario file at `path` into the world.
 void loadScenario(MAIN& m, const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isReadable()) {
-        knerr(m, 1);
-        return;
-    }
-    const std::optional<std::string> bytes = readFileBytes(path, kWholeFile);
-    if (!bytes) {
-        knerr(m, 1);
-        return;
-    }
     auto data = std::make_unique<ScenarioData>();
-    switch (readScenarioFile(*bytes, *data)) {
-    case FileCheck::WrongTag:
+    const auto read = [&](std::string_view bytes) { return readScenarioFile(bytes, *data); };
+    if (loadFile(m, path, kWholeFile, read) != FileCheck::Read)
         return;
-    case FileCheck::Damaged:
-        knerr(m, 1);
-        return;
-    case FileCheck::Read:
-        putScenario(m, std::move(*data));
-        m.savname = info.absoluteFilePath();
-        return;
-    }
+    putScenario(m, std::move(*data));
+    m.savname = QFileInfo(path).absoluteFilePath();
 }
 
 } // namespace
