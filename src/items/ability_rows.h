@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+namespace ability {
+
 // A maximum or once-per-item flag that the type does not answer.
 inline constexpr int kNoAnswer = -1;
 // The upper end of a span that runs through every larger value.
@@ -189,3 +191,5 @@ std::string cpFieldCosts(int v, int a, int b);
 // A cost byte as it is stored: a value outside 0..255 is held to the nearer
 // end, so that the pair always has its two bytes.
 std::string costByte(int v);
+
+} // namespace ability

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace ability;
+
 namespace {
 
 // The rows of an item kind; none for kinds without abilities.
@@ -110,9 +112,9 @@ std::string costPair(const CostSpan& s, int v)
 
 } // namespace
 
-std::string costByte(int v) { return oneByte(std::clamp(v, 0, 255)); }
+std::string ability::costByte(int v) { return oneByte(std::clamp(v, 0, 255)); }
 
-std::string cpFieldCosts(int v, int a, int b)
+std::string ability::cpFieldCosts(int v, int a, int b)
 {
     return costByte(100 - fndatatama2(v, a)) + costByte(100 - fndatatama2(v, b));
 }

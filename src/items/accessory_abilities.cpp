@@ -4,6 +4,7 @@
 // around 100 (above costs, below gives); the second is a multiplier around
 // 100. (100, 100) is neutral and answers every type without a cost rule.
 
+namespace ability {
 namespace {
 
 constexpr AbilityRow kAccessoryAbilities[] = {
@@ -37,3 +38,5 @@ constexpr AbilityRow kAccessoryAbilities[] = {
 } // namespace
 
 std::span<const AbilityRow> accessoryAbilities() { return kAccessoryAbilities; }
+
+} // namespace ability

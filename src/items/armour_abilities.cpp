@@ -5,6 +5,7 @@
 // (below adds a twentieth of the base defence per unit). (100, 100) is
 // neutral and answers every type without a cost rule.
 
+namespace ability {
 namespace {
 
 // A CP effect warded off: fields 9 and 10 of its record.
@@ -54,3 +55,5 @@ constexpr AbilityRow kArmourAbilities[] = {
 } // namespace
 
 std::span<const AbilityRow> armourAbilities() { return kArmourAbilities; }
+
+} // namespace ability

@@ -5,6 +5,7 @@
 // effect; the scroll's capacity prices them from the effect's record, not
 // from this table.
 
+namespace ability {
 namespace {
 
 // The load of levels 1..7 of recovery, attack, fire, ice and thunder.
@@ -32,3 +33,5 @@ constexpr AbilityRow kScrollAbilities[] = {
 } // namespace
 
 std::span<const AbilityRow> scrollAbilities() { return kScrollAbilities; }
+
+} // namespace ability

@@ -6,6 +6,7 @@
 // capacity must carry; its second is load relief in twentieths. 0 is neutral
 // for both, and a tool type without a cost rule answers the empty text.
 
+namespace ability {
 namespace {
 
 // A CP effect costs 10 load per point of its tool value; a negative tool
@@ -61,3 +62,5 @@ constexpr AbilityRow kToolAbilities[] = {
 } // namespace
 
 std::span<const AbilityRow> toolAbilities() { return kToolAbilities; }
+
+} // namespace ability

@@ -5,6 +5,7 @@
 // (below adds a twentieth of the base attack per unit). (100, 100) is neutral
 // and answers every type without a cost rule.
 
+namespace ability {
 namespace {
 
 // A CP effect put on the target: fields 2 and 3 of its record.
@@ -44,3 +45,5 @@ constexpr AbilityRow kWeaponAbilities[] = {
 } // namespace
 
 std::span<const AbilityRow> weaponAbilities() { return kWeaponAbilities; }
+
+} // namespace ability
