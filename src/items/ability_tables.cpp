@@ -33,6 +33,7 @@ std::span<const AbilityRow> rowsOf(int kind)
     }
 }
 
+// The row of an ability type of a kind; none when the kind's table lacks it.
 const AbilityRow* rowOf(int kind, int type)
 {
     for (const AbilityRow& row : rowsOf(kind))
@@ -41,6 +42,7 @@ const AbilityRow* rowOf(int kind, int type)
     return nullptr;
 }
 
+// Whether a span from..to holds the value v.
 bool holds(int from, int to, int v) { return from <= v && v <= to; }
 
 // Piece k of a list of pieces `width` bytes wide, counted from byte 1 of the
@@ -64,6 +66,7 @@ int digitsValue(std::string_view digits)
     return value;
 }
 
+// The text of value v by the rule of its span.
 std::string valueText(const TextSpan& s, int v)
 {
     switch (s.form) {
@@ -85,8 +88,10 @@ std::string valueText(const TextSpan& s, int v)
     return {};
 }
 
+// A cost byte from a sum that may run far outside 0..255.
 std::string wideCostByte(std::int64_t v) { return costByte(int(std::clamp<std::int64_t>(v, 0, 255))); }
 
+// The cost pair of value v by the rule of its span.
 std::string costPair(const CostSpan& s, int v)
 {
     const std::int64_t k = std::int64_t(v) - s.from; // the value counted from the span's start
@@ -112,8 +117,10 @@ std::string costPair(const CostSpan& s, int v)
 
 } // namespace
 
+// One cost byte, held to 0..255.
 std::string ability::costByte(int v) { return oneByte(std::clamp(v, 0, 255)); }
 
+// What a CP effect costs an item, from two fields of its record.
 std::string ability::cpFieldCosts(int v, int a, int b)
 {
     return costByte(100 - fndatatama2(v, a)) + costByte(100 - fndatatama2(v, b));

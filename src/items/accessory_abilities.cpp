@@ -37,6 +37,7 @@ constexpr AbilityRow kAccessoryAbilities[] = {
 
 } // namespace
 
+// The accessory rows.
 std::span<const AbilityRow> accessoryAbilities() { return kAccessoryAbilities; }
 
 } // namespace ability

@@ -8,10 +8,10 @@
 namespace ability {
 namespace {
 
-// A CP effect warded off: fields 9 and 10 of its record.
-std::string wardCpCosts(int v) { return cpFieldCosts(v, 9, 10); }
-// A CP effect given back to the attacker: fields 11 and 12 of its record.
-std::string returnCpCosts(int v) { return cpFieldCosts(v, 11, 12); }
+// A CP effect under type 9 costs by fields 9 and 10 of its record.
+std::string cpCostsFromFields9And10(int v) { return cpFieldCosts(v, 9, 10); }
+// A CP effect under type 14 costs by fields 11 and 12 of its record.
+std::string cpCostsFromFields11And12(int v) { return cpFieldCosts(v, 11, 12); }
 
 // The resistance levels of fire, ice and thunder: weak, normal, strong, very
 // strong.
@@ -29,7 +29,7 @@ constexpr AbilityRow kArmourAbilities[] = {
     {6, 3, 1, {pieceOf(0, 3, u8"炎抵抗：", kResistance, 4)},                            {pairsByValue({100, 92, 100, 100, 101, 101, 104, 103})}},
     {7, 3, 1, {pieceOf(0, 3, u8"氷抵抗：", kResistance, 4)},                            {pairsByValue({100, 92, 100, 100, 101, 101, 104, 103})}},
     {8, 3, 1, {pieceOf(0, 3, u8"雷抵抗：", kResistance, 4)},                            {pairsByValue({100, 92, 100, 100, 101, 101, 104, 103})}},
-    {9, 214, 1, {fromTable(0, 214, TextForm::CpLabel)},                                  {builtPair(wardCpCosts)}},
+    {9, 214, 1, {fromTable(0, 214, TextForm::CpLabel)},                                  {builtPair(cpCostsFromFields9And10)}},
     {10, 12, 1, {pieceOf(0, kNoEnd, u8"", kMagicKinds, 4, u8"魔法")},                    {pair(102, 101)}},
     {11, 6, 1, {number(0, 2, u8"速度", 1, -3), number(3, 6, u8"速度+", 1, -3)},          {pairsByValue({97, 96, 98, 97, 99, 98, 100, 100,
                                                                                                         101, 101, 102, 102, 103, 103})}},
@@ -37,7 +37,7 @@ constexpr AbilityRow kArmourAbilities[] = {
                                                                                                         109, 113})}},
     {13, 2, 1, {number(0, 2, u8"魔法D無効", 10, 10, u8"%")},                             {pairsByValue({100, 101, 101, 102, 102, 104, 103, 106,
                                                                                                         104, 108})}},
-    {14, 214, 1, {fromTable(0, 214, TextForm::CpLabel)},                                 {builtPair(returnCpCosts)}},
+    {14, 214, 1, {fromTable(0, 214, TextForm::CpLabel)},                                 {builtPair(cpCostsFromFields11And12)}},
     {15, 1, 1, {text(0, u8"強化出来ない"), text(1, u8"粗悪品")},                         {within(0, 0, pair(100, 96)), pair(102, 102)}},
     // The maximum is 2; the recovery texts above it show only in loaded items.
     {16, 2, 1, {number(0, 2, u8"HP自動減少-", -1, 3), number(3, 6, u8"HP自動回復+", 1, -3)},
@@ -54,6 +54,7 @@ constexpr AbilityRow kArmourAbilities[] = {
 
 } // namespace
 
+// The armour rows.
 std::span<const AbilityRow> armourAbilities() { return kArmourAbilities; }
 
 } // namespace ability

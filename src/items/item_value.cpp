@@ -51,9 +51,11 @@ int halfUp(std::int64_t n, std::int64_t d) { return int(floorDiv(2 * n + d, 2 * 
 // Half of a CP figure, a half going up: 5 gives 3, -3 gives -1.
 int halfOf(int x) { return -int(floorDiv(-x, 2)); }
 
+// The ability type and value of slot 0..3.
 int typeOf(std::string_view record, int slot) { return byteAt(record, kFirstTypeByte + slot); }
 int valueOf(std::string_view record, int slot) { return byteAt(record, kFirstValueByte + slot); }
 
+// How the price compares with the standard price of the rank (0..5).
 int priceGrade(std::string_view record)
 {
     return dataitemG(0, byteAt(record, kRankByte), pairAt255(record, kPriceBytes));

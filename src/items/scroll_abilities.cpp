@@ -32,6 +32,7 @@ constexpr AbilityRow kScrollAbilities[] = {
 
 } // namespace
 
+// The scroll rows.
 std::span<const AbilityRow> scrollAbilities() { return kScrollAbilities; }
 
 } // namespace ability

@@ -61,6 +61,7 @@ constexpr AbilityRow kToolAbilities[] = {
 
 } // namespace
 
+// The tool rows.
 std::span<const AbilityRow> toolAbilities() { return kToolAbilities; }
 
 } // namespace ability
