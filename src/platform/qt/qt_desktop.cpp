@@ -126,4 +126,11 @@ int QtDesktop::ticks() const { return int(clock_.elapsed() * 60 / 1000); }
 
 double QtDesktop::random() { return QRandomGenerator::global()->generateDouble(); }
 
-void QtDesktop::quit() { QCoreApplication::quit(); }
+void QtDesktop::quit()
+{
+    // An error reported on the way out (the item catalogue could not be
+    // written) stays on screen until it has been read.
+    if (errorWindow_ && errorWindow_->isVisible())
+        errorWindow_->exec();
+    QCoreApplication::quit();
+}
