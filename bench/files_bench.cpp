@@ -139,10 +139,4 @@ BENCHMARK(BM_LoadWorld);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    initBenchPlatform(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
