@@ -35,13 +35,13 @@ void bag(QImage& img, int x, int y)
 
 void question(QImage& img, int x, int y, QRgb c)
 {
-    // a small "?" in the lower right
-    hline(img, x + 11, x + 14, y + 8, c);
-    vline(img, x + 15, y + 9, y + 10, c);
-    put(img, x + 14, y + 11, c);
-    put(img, x + 13, y + 12, c);
-    put(img, x + 13, y + 14, c);
-    vline(img, x + 10, y + 9, y + 9, c);
+    // a bold "?" in the lower right, on a light disc so it reads on any glyph
+    static const char* q[7] = {".###.", "##.##", "...##", "..##.", "..#..", ".....", "..#.."};
+    disc(img, x + 12.5, y + 11.5, 4.2, rgb(250, 248, 240));
+    for (int j = 0; j < 7; ++j)
+        for (int i = 0; i < 5; ++i)
+            if (q[j][i] == '#')
+                put(img, x + 10 + i, y + 8 + j, c);
 }
 
 void arrowRight(QImage& img, int x0, int y0, int len, QRgb c)
@@ -133,12 +133,14 @@ void glyph(QImage& img, int x, int y, Glyph g)
         star(img, x, y, kGold);
         break;
     case Glyph::JumpArrow:
+        // lines of a script, and an arrow leaping from the bottom line to the top one
         for (int k = 0; k < 4; ++k)
-            hline(img, x + 1, x + 4, y + 2 + k * 4, kGrey);
-        line(img, x + 6, y + 13, x + 11, y + 4, kRed);
-        line(img, x + 7, y + 13, x + 12, y + 4, kRed);
-        hline(img, x + 9, x + 13, y + 3, kRed);
-        vline(img, x + 13, y + 3, y + 7, kRed);
+            fill(img, x + 1, y + 2 + k * 4, 5, 2, k == 3 ? kRed : kGrey);
+        for (int k = 0; k <= 16; ++k) {
+            const double a = -3.14159265 / 2 + 3.14159265 * k / 16;
+            disc(img, x + 9 + std::cos(a) * 5, y + 8 - std::sin(a) * 5.5, 0.8, kRed);
+        }
+        polygon(img, {QPoint(x + 6, y + 2), QPoint(x + 10, y), QPoint(x + 10, y + 5)}, kRed);
         break;
     case Glyph::People:
         person(img, x, y, kBlue);
@@ -146,9 +148,9 @@ void glyph(QImage& img, int x, int y, Glyph g)
         break;
     case Glyph::CpCross:
         disc(img, x + 7.5, y + 7.5, 7, kPurple);
-        text(img, x + 2, y + 11, QStringLiteral("CP"), kWhite, 9, true);
-        line(img, x + 1, y + 1, x + 14, y + 14, kRed);
-        line(img, x + 2, y + 1, x + 15, y + 14, kRed);
+        tinyText(img, x + 4, y + 5, QStringLiteral("CP"), kWhite);
+        for (int k = 0; k < 2; ++k)
+            line(img, x + 2 + k, y + 2, x + 13 + k, y + 13, kRed);
         break;
     case Glyph::Note:
     case Glyph::Note2:
@@ -184,11 +186,13 @@ void glyph(QImage& img, int x, int y, Glyph g)
         polygon(img, {QPoint(x + 4, y + 2), QPoint(x + 14, y + 5), QPoint(x + 4, y + 9)}, kRed);
         break;
     case Glyph::Feet:
+        // two footprints walking up and to the right
         for (int k = 0; k < 2; ++k) {
-            const int fx = x + 2 + k * 6, fy = y + 8 - k * 6;
-            ellipse(img, fx + 2, fy + 3, 2, 3, kBrown);
+            const int fx = x + 1 + k * 7, fy = y + 7 - k * 6;
+            ellipse(img, fx + 3, fy + 5, 2.6, 3.6, rgb(100, 64, 36));
+            ellipse(img, fx + 3, fy + 9.5, 2, 1.6, rgb(100, 64, 36));
             for (int t = 0; t < 3; ++t)
-                put(img, fx + t + 1, fy - 1, kBrown);
+                put(img, fx + 1 + t * 2, fy, rgb(100, 64, 36));
         }
         break;
     case Glyph::BagPlus:
@@ -211,12 +215,13 @@ void glyph(QImage& img, int x, int y, Glyph g)
         }
         break;
     case Glyph::Hourglass:
-        hline(img, x + 3, x + 12, y + 1, kBrown);
-        hline(img, x + 3, x + 12, y + 14, kBrown);
-        polygon(img, {QPoint(x + 4, y + 2), QPoint(x + 11, y + 2), QPoint(x + 8, y + 7), QPoint(x + 7, y + 7)}, rgb(200, 220, 240));
-        polygon(img, {QPoint(x + 7, y + 8), QPoint(x + 8, y + 8), QPoint(x + 11, y + 13), QPoint(x + 4, y + 13)}, rgb(200, 220, 240));
+        fill(img, x + 2, y, 12, 2, kBrown);
+        fill(img, x + 2, y + 14, 12, 2, kBrown);
+        polygon(img, {QPoint(x + 3, y + 2), QPoint(x + 12, y + 2), QPoint(x + 8, y + 7), QPoint(x + 7, y + 7)}, rgb(60, 80, 110));
+        polygon(img, {QPoint(x + 4, y + 3), QPoint(x + 11, y + 3), QPoint(x + 8, y + 6), QPoint(x + 7, y + 6)}, rgb(200, 226, 246));
+        polygon(img, {QPoint(x + 7, y + 8), QPoint(x + 8, y + 8), QPoint(x + 12, y + 13), QPoint(x + 3, y + 13)}, rgb(60, 80, 110));
         polygon(img, {QPoint(x + 5, y + 13), QPoint(x + 7, y + 10), QPoint(x + 8, y + 10), QPoint(x + 10, y + 13)}, kGold);
-        put(img, x + 7, y + 8, kGold);
+        vline(img, x + 7, y + 6, y + 10, kGold);
         break;
     case Glyph::CoinDown:
     case Glyph::CoinQuestion:
@@ -253,9 +258,10 @@ void glyph(QImage& img, int x, int y, Glyph g)
         disc(img, x + 7.5, y + 7.5, 4, rgb(250, 240, 180));
         break;
     case Glyph::Infinity:
-        ellipseRing(img, x + 4.5, y + 8, 3.5, 3, kPurple);
-        ellipseRing(img, x + 11.5, y + 8, 3.5, 3, kPurple);
-        text(img, x, y + 6, QString(), kPurple, 9);
+        for (int k = 0; k < 2; ++k) {
+            ellipseRing(img, x + 4.5, y + 8, 3.8 - k, 3.3 - k, kPurple);
+            ellipseRing(img, x + 11.5, y + 8, 3.8 - k, 3.3 - k, kPurple);
+        }
         break;
     case Glyph::Cart:
         polygon(img, {QPoint(x + 2, y + 3), QPoint(x + 15, y + 4), QPoint(x + 13, y + 10), QPoint(x + 4, y + 10)}, kGrey);
@@ -281,11 +287,20 @@ void glyph(QImage& img, int x, int y, Glyph g)
         break;
     case Glyph::Portal:
     case Glyph::SmallPortal: {
-        const double r = g == Glyph::Portal ? 7 : 5;
-        for (int k = 0; k < 60; ++k) {
-            const double a = k * 0.35, rr = r * (1 - k / 70.0);
-            put(img, x + 8 + int(std::cos(a) * rr), y + 8 + int(std::sin(a) * rr * 0.8),
-                k % 2 ? rgb(90, 120, 230) : rgb(160, 90, 220));
+        // a swirling gate: rings of blue and violet around a bright core
+        const double r = g == Glyph::Portal ? 7.5 : 5.5;
+        const QRgb rings[4] = {rgb(70, 60, 170), rgb(130, 90, 230), rgb(90, 150, 240), rgb(200, 230, 255)};
+        for (int k = 0; k < 4; ++k)
+            ellipse(img, x + 7.5, y + 8, r - k * r / 4.5, (r - k * r / 4.5) * 0.85, rings[k]);
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * 0.62;
+            put(img, x + 7 + int(std::lround(std::cos(a) * r * 0.6)), y + 8 + int(std::lround(std::sin(a) * r * 0.5)), rgb(250, 250, 255));
+        }
+        if (g == Glyph::SmallPortal) {
+            put(img, x + 14, y + 2, kGold);
+            put(img, x + 13, y + 3, kGold);
+            put(img, x + 15, y + 3, kGold);
+            put(img, x + 14, y + 4, kGold);
         }
         break;
     }
@@ -404,11 +419,18 @@ void glyph(QImage& img, int x, int y, Glyph g)
         question(img, x, y, kPurple);
         break;
     case Glyph::Swords:
+        // two crossed swords, blades up
         for (int k = 0; k < 2; ++k) {
             const int dir = k ? 1 : -1;
-            for (int t = 0; t < 12; ++t)
-                put(img, x + 7 + dir * (6 - t), y + 1 + t, t < 9 ? rgb(200, 206, 220) : kBrown);
-            line(img, x + 7 + dir * (6 - 8) - 1, y + 9 - 1, x + 7 + dir * (6 - 8) + 1, y + 9 + 1, kGold);
+            for (int t = 0; t < 15; ++t) {
+                const int px = x + 7 + (dir > 0 ? t - 7 : 7 - t) + (dir > 0 ? 0 : 1), py = y + 14 - t;
+                const bool blade = t > 4;
+                put(img, px, py, blade ? rgb(226, 230, 240) : kBrown);
+                put(img, px + 1, py, blade ? rgb(120, 126, 150) : shade(kBrown, -0.3));
+            }
+            const int gx = x + 7 + (dir > 0 ? -2 : 3), gy = y + 9;
+            line(img, gx - 2, gy - 2, gx + 2, gy + 2, kGold);
+            line(img, gx + 2, gy - 2, gx - 2, gy + 2, kGold);
         }
         break;
     case Glyph::Compass:

@@ -178,7 +178,7 @@ Banner bannerFor(int t)
     case 1: return {Cat::Place, withLocation({{M::Label, 2, 11, "地形"}, {M::Label, 2, 26, "変更"}, {M::Label, 66, 11, "場所"}})};
     case 2: return {Cat::Place, withLocation({{M::Label, 2, 11, "乗物"}, {M::Label, 66, 11, "場所"}})};
     case 3: return {Cat::Message, {{M::Label, 2, 11, "顔"}, {M::Sep, 40, 0, ""}, {M::Tiny, 44, 5, "1"}, {M::Tiny, 44, 20, "2"}}};
-    case 4: return {Cat::Message, {{M::Sep, 50, 0, ""}, {M::Label, 52, 26, "対象"}, {M::Label, 156, 11, "画像"}}};
+    case 4: return {Cat::Message, {{M::Sep, 50, 0, ""}, {M::Label, 48, 26, "対象"}, {M::Label, 156, 11, "画像"}}};
     case 5: return {Cat::Place, withLocation({{M::Label, 2, 11, "瞬間"}, {M::Label, 2, 26, "移動"}, {M::Label, 66, 11, "同マップ"}})};
     case 6: return {Cat::Event, {{M::Label, 2, 11, "呼出"}, {M::Tiny, 48, 4, "M"}, {M::Tiny, 78, 4, "A"}, {M::Tiny, 100, 4, "NO"},
                                  {M::Tiny, 138, 4, "S"}, {M::Sep, 35, 15, ""}, {M::Sep, 65, 15, ""}, {M::Sep, 95, 15, ""},
@@ -186,10 +186,10 @@ Banner bannerFor(int t)
     case 7: return {Cat::Place, withLocation({{M::Label, 2, 11, "物体"}, {M::Label, 66, 11, "場所"}})};
     case 8: return {Cat::Item, {{M::Label, 2, 11, "道具"}, {M::Label, 2, 26, "没収"}, {M::Sep, 60, 0, ""}, {M::Sep, 80, 0, ""},
                                 {M::ListBox, 170, 0, "LIST", 199}}};
-    case 9: return {Cat::Item, {{M::Label, 2, 11, "所持金判定"}, {M::Label, 26, 26, "行"}, {M::Sep, 60, 0, ""},
+    case 9: return {Cat::Item, {{M::Label, 2, 11, "行先"}, {M::Sep, 60, 0, ""}, {M::Label, 64, 11, "所持金判定"},
                                 {M::Label, 66, 26, "金額"}}};
-    case 10: return {Cat::Item, {{M::Label, 2, 11, "店"}, {M::Label, 26, 26, "行"}, {M::Sep, 30, 0, ""},
-                                 {M::Label, 40, 11, "商品を設定"}, {M::Label, 90, 26, "品数"}}};
+    case 10: return {Cat::Item, {{M::Label, 2, 11, "行先"}, {M::Sep, 30, 0, ""},
+                                 {M::Label, 40, 11, "お店の商品を設定"}, {M::Label, 90, 26, "品数"}}};
     case 11: {
         Banner b{Cat::Event, {{M::Sep, 10, 0, ""}}};
         static const char* n[10] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -218,7 +218,7 @@ Banner bannerFor(int t)
     case 26: return {Cat::Branch, targets(5, {{M::Label, 154, 11, "人数"}})};
     case 27: return {Cat::Condition, condition({{M::Label, 64, 11, "HP/MP"}, {M::Sep, 110, 0, ""}})};
     case 28: return {Cat::Condition, condition({{M::Label, 64, 11, "フラグ"}})};
-    case 29: return {Cat::Item, targets(3, {{M::Label, 152, 26, "個数"}, {M::Sep, 140, 15, ""}})};
+    case 29: return {Cat::Item, targets(3, {{M::Label, 141, 11, "個"}, {M::Sep, 90, 0, ""}})};
     case 30: return {Cat::Event, {{M::Label, 2, 11, "対象"}, {M::Sep, 30, 15, ""}, {M::Label, 32, 11, "種"},
                                   {M::Sep, 60, 15, ""}}};
     case 31: return {Cat::Branch, {{M::Label, 2, 11, "道1"}, {M::Label, 32, 11, "道2"}, {M::Label, 62, 11, "道3"},

@@ -489,19 +489,23 @@ QImage makeGFnorimono()
             put(c, i, 1, col);
             put(c, 1, i, col);
         }
-        fill(c, 4, 4, 14, 14, rgb(250, 250, 240));
-        frame(c, 4, 4, 14, 14, col);
+        // the cell itself stays see-through, so the map shows around the mark
         if (k == 0) {
             // two overlapping pages
-            frame(c, 7, 7, 7, 8, col);
-            fill(c, 10, 10, 6, 7, rgb(250, 250, 240));
-            frame(c, 10, 10, 6, 7, col);
+            fill(c, 5, 5, 8, 10, rgb(250, 250, 240));
+            frame(c, 5, 5, 8, 10, col);
+            fill(c, 9, 9, 8, 10, rgb(250, 250, 240));
+            frame(c, 9, 9, 8, 10, col);
+            hline(c, 11, 15, 12, col);
+            hline(c, 11, 15, 15, col);
         } else {
             // a clipboard
-            fill(c, 7, 8, 8, 9, rgb(200, 170, 110));
-            fill(c, 9, 7, 4, 2, col);
-            hline(c, 8, 13, 11, rgb(120, 90, 50));
-            hline(c, 8, 13, 13, rgb(120, 90, 50));
+            fill(c, 6, 7, 11, 13, rgb(200, 170, 110));
+            frame(c, 6, 7, 11, 13, rgb(110, 80, 40));
+            fill(c, 9, 5, 5, 3, col);
+            fill(c, 8, 10, 7, 8, rgb(250, 250, 240));
+            hline(c, 9, 13, 12, col);
+            hline(c, 9, 13, 15, col);
         }
         blit(img, (8 + k) * 24, 0, c);
     }
@@ -514,21 +518,27 @@ QImage makeTitleG()
     // a laurel below, on white that the title screen does not draw.
     QImage img = canvas(128, 124);
     const int cx = 64;
-    // crossed swords
+    // two crossed swords behind the shield, hilts low and blades reaching
+    // out over its top corners
     for (int s = 0; s < 2; ++s) {
         const int dir = s == 0 ? 1 : -1;
-        for (int t = 0; t < 92; ++t) {
-            const int x = cx - dir * 44 + dir * t, y = 10 + t;
-            const bool blade = t > 18;
-            const QRgb c = blade ? (t % 2 ? rgb(200, 206, 220) : rgb(170, 176, 196)) : rgb(120, 80, 40);
-            put(img, x, y, c);
-            put(img, x + dir, y, blade ? rgb(236, 240, 246) : rgb(150, 100, 50));
-            put(img, x, y + 1, blade ? rgb(120, 126, 150) : rgb(90, 60, 30));
+        const double x0 = cx - dir * 38.0, y0 = 108, x1 = cx + dir * 46.0, y1 = 6;
+        const int steps = 140;
+        for (int k = 0; k <= steps; ++k) {
+            const double t = double(k) / steps;
+            const int x = int(std::lround(x0 + (x1 - x0) * t)), y = int(std::lround(y0 + (y1 - y0) * t));
+            if (t < 0.12) { // the grip and pommel
+                disc(img, x, y, t < 0.02 ? 2.6 : 1.6, t < 0.02 ? rgb(220, 180, 60) : rgb(110, 70, 36));
+            } else if (t < 0.15) { // the guard
+                for (int g = -6; g <= 6; ++g)
+                    put(img, x + g, y + g * dir, rgb(220, 180, 60)), put(img, x + g, y + g * dir + 1, rgb(150, 110, 30));
+            } else { // the blade, narrowing to the tip
+                const double w = t > 0.92 ? 1.0 : 2.2;
+                disc(img, x, y, w, rgb(206, 212, 226));
+                put(img, x - dir, y - 1, rgb(246, 248, 252));
+                put(img, x + dir, y + 1, rgb(120, 128, 152));
+            }
         }
-        // guard
-        line(img, cx - dir * 44 + dir * 12, 10 + 24, cx - dir * 44 + dir * 24, 10 + 12, rgb(220, 180, 60));
-        line(img, cx - dir * 44 + dir * 13, 10 + 24, cx - dir * 44 + dir * 25, 10 + 12, rgb(160, 120, 30));
-        disc(img, cx - dir * 44 + 1, 10, 3, rgb(220, 180, 60));
     }
     // the shield
     auto shieldInside = [&](int x, int y) {
@@ -577,10 +587,15 @@ QImage makeTitleG()
             put(img, int(x) - dir, int(y) - 1, rgb(140, 200, 110));
         }
     }
-    fill(img, cx - 18, 112, 36, 7, rgb(170, 40, 50));
-    hline(img, cx - 18, cx + 17, 112, rgb(220, 90, 90));
-    hline(img, cx - 18, cx + 17, 118, rgb(110, 20, 30));
-    tinyText(img, cx - 13, 113, QStringLiteral("OSTRE"), rgb(250, 236, 200));
+    // a ribbon with the name
+    fill(img, cx - 22, 112, 44, 8, rgb(170, 40, 50));
+    polygon(img, {QPoint(cx - 28, 113), QPoint(cx - 22, 113), QPoint(cx - 22, 121), QPoint(cx - 28, 121), QPoint(cx - 25, 117)}, rgb(130, 30, 40));
+    polygon(img, {QPoint(cx + 27, 113), QPoint(cx + 21, 113), QPoint(cx + 21, 121), QPoint(cx + 27, 121), QPoint(cx + 24, 117)}, rgb(130, 30, 40));
+    hline(img, cx - 22, cx + 21, 112, rgb(220, 90, 90));
+    hline(img, cx - 22, cx + 21, 119, rgb(110, 20, 30));
+    tinyText(img, cx - 17, 113, QStringLiteral("OSTREVANE"), rgb(250, 236, 200));
+    // a dark rim all round, so the light blades stand out on the grey title screen
+    outlineShapes(img, 0.7);
     return img;
 }
 

@@ -830,15 +830,23 @@ void faceCrystal(QImage& c, const Material& m, int seed)
 
 void faceHedge(QImage& c, const Material& m, int seed)
 {
-    noiseFill(c, shade(m.main, -0.15), 0.1, seed);
+    // dense clumps of leaves: dark gaps, round clumps lit from the top left
+    noiseFill(c, shade(m.main, -0.45), 0.1, seed);
     Rng r(seed);
-    for (int i = 0; i < 26; ++i) {
-        const int x = r.range(0, S - 1), y = r.range(0, S - 1);
-        const QRgb leaf = shade(m.main, r.real() * 0.3 - 0.05);
-        wput(c, x, y, leaf);
-        wput(c, x + 1, y, leaf);
-        wput(c, x, y + 1, shade(leaf, -0.25));
-        wput(c, x - 1, y - 1, shade(leaf, 0.25));
+    for (int i = 0; i < 22; ++i) {
+        const int cx = r.range(0, S - 1), cy = r.range(0, S - 1);
+        const QRgb leaf = shade(m.main, r.real() * 0.2 - 0.1);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (dx * dx + dy * dy > 5)
+                    continue;
+                QRgb col = leaf;
+                if (dx + dy <= -2)
+                    col = shade(leaf, 0.28);
+                else if (dx + dy >= 2)
+                    col = shade(leaf, -0.25);
+                wput(c, cx + dx, cy + dy, col);
+            }
     }
 }
 
