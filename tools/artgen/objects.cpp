@@ -1637,7 +1637,7 @@ void drawObject(QImage& c, int category, int v)
     }
 }
 
-// Is object cell n one that the editor lets anyone pick (Part 6.102)?
+// Is object cell n one that the editor lets anyone pick?
 bool usableCell(int n) { return (n >= 0 && n <= 74) || (n >= 78 && n <= 1095) || (n >= 1100 && n <= 1270); }
 
 // ---------------------------------------------------------------- moving objects

@@ -2,7 +2,7 @@
 // events), GFkaisou (layer rows), TmonS (encounter groups), ipg (event page
 // flags) and GFitemA (the item card). The program draws its own texts and
 // red frames over them; these sheets give the boxes, labels and click zones
-// that the page Parts of piece-05 define, in the sheet's own coordinates
+// that the main panel pages define, in the sheet's own coordinates
 // (canvas position minus the place where the sheet is drawn).
 
 #include "common.h"
@@ -42,7 +42,7 @@ void well(QImage& img, int x, int y, int w, int h)
 // The script area shared by gfEVENT and gfWitem (sheet x 150..399): ten
 // script rows from y 10, each with its number column (150..169), the icon
 // slot (170..199) and the line field (200..399), where the element banners
-// and the texts of Part 11.101 are drawn. The region (150, 10) 250 x 300 is
+// and the texts of the event list are drawn. The region (150, 10) 250 x 300 is
 // also the backdrop of the script preview in pop-ups.
 void scriptArea(QImage& img)
 {

@@ -2,7 +2,7 @@
 
 // The generators of the 25 picture sheets, one function a sheet, grouped by
 // the file that draws them. Each returns the finished picture at the exact
-// size that the editor expects (Part 2.101 of the spec).
+// size that the editor expects.
 
 #include <QImage>
 
@@ -16,7 +16,7 @@ QImage makeGffd2(const QImage& chips);          // 720 x 240, ナナメ overlay 
 QImage makeGffd3(const QImage& chips);          // 72 x 120, トンガリ half pieces
 QImage makeGffd4(const QImage& chips);          // 72 x 120, テスリ half pieces
 QImage makeGffd5(const QImage& chips);          // 72 x 120, カベギワ half pieces
-// The built-in chip lists of Part 2.103 (fndatamcn), -1 past a list's end.
+// The built-in chip lists (fndatamcn), -1 past a list's end.
 int chipList(int list, int position);
 
 // objects.cpp: object sprites and moving objects.

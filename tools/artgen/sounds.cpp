@@ -3,7 +3,7 @@
 // all 16-bit mono PCM at 22050 Hz.
 //
 // Every sound is synthesised from a small recipe: the effects follow the
-// names of the sound effect table (Part 8.101): hits thud, misses swish,
+// names of the sound effect table: hits thud, misses swish,
 // spells shimmer, status effects chime up when they help and down when they
 // hurt, fanfares play a little arpeggio. The music pieces get a key, a mode,
 // a tempo, an instrument and a chord progression from their names' moods
@@ -186,7 +186,7 @@ struct Named {
     Kind kind;
 };
 
-// The names of Part 8.101, table 0, and the kind of each.
+// The names of the sound effect table, and the kind of each.
 const Named kEffects[172] = {
     {"攻撃ヒット", Kind::Hit}, {"攻撃ミス！", Kind::Swish}, {"勲章CP", Kind::GoodStatus}, {"階段", Kind::Steps},
     {"逃走", Kind::Swish}, {"攻撃遮断", Kind::Clank}, {"ゲームスタート", Kind::Fanfare}, {"宿屋", Kind::Inn},
@@ -424,7 +424,7 @@ struct Piece {
     int ambient;   // 0 music; 1..9 a weather or nature loop
 };
 
-// The music table of Part 8.101 (table 1, entries 1..61) with the choices
+// The music table (entries 1..61) with the choices
 // that give each piece its character.
 const Piece kPieces[61] = {
     {"エンドロール", Mode::Major, 62, 88, Timbre::Bell, Timbre::Strings, 1, 4, 0},

@@ -2,7 +2,7 @@
 // four composite families drawn from it: gffd2 (ナナメ), gffd3 (トンガリ),
 // gffd4 (テスリ) and gffd5 (カベギワ).
 //
-// The chip numbers follow the built-in chip lists of Part 2.103: the lists
+// The chip numbers follow the built-in chip lists: the lists
 // name floors and grounds as the base chips of the families, and pairs of
 // wall chips: a wall face W (the vertical side of a wall) and the wall's top
 // T (the same wall seen from above). The chip catalogue below puts those
@@ -41,7 +41,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------- chip lists
 
-// The shared table of chip lists 0 and 2 (Part 2.103), seventeen rows.
+// The shared table of chip lists 0 and 2, seventeen rows.
 const int kShared[17][10] = {
     {310, 330, 309, 329, 263, 283, 268, 288, 267, 287},
     {266, 286, 265, 285, 264, 284, 157, 149, 180, 293},
