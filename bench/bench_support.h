@@ -33,3 +33,14 @@ private:
 
 // Sets up the offscreen platform and the fonts once per benchmark program.
 void initBenchPlatform(int& argc, char** argv);
+
+// Sets up the platform and runs the benchmarks of the program.
+int runBenchmarks(int argc, char** argv);
+
+// The editor after start-up and the first click: the sheets are loaded and
+// the terrain screen is shown.
+struct BenchWorld {
+    BenchWorld();
+    BenchDesktop desktop;
+    std::unique_ptr<MAIN> m = std::make_unique<MAIN>(desktop);
+};

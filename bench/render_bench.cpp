@@ -17,16 +17,6 @@ constexpr int kZoom = 4;
 constexpr int kCellSize = 24 / kZoom;
 constexpr int kCellsAcross = 480 / kCellSize;
 
-struct World {
-    BenchDesktop desktop;
-    std::unique_ptr<MAIN> m = std::make_unique<MAIN>(desktop);
-    World()
-    {
-        Event_Open(*m);
-        MAP_MouseDown(*m, 10, 10, false); // leaves the title screen and loads the sheets
-    }
-};
-
 // A composite code for every cell, the four families in turn, with bases and
 // pieces spread over their whole ranges.
 std::vector<int> compositeCells()
@@ -46,19 +36,9 @@ std::vector<int> compositeCells()
     return codes;
 }
 
-void BM_CopyFrame(benchmark::State& state)
-{
-    World w;
-    for (auto _ : state) {
-        w.m->offg(UnderPopupBuffer).drawPicture(w.m->offp(ScreenBuffer), 0, 0);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_CopyFrame);
-
 void BM_CompositeMapViewAtSmallestZoom(benchmark::State& state)
 {
-    World w;
+    BenchWorld w;
     const std::vector<int> codes = compositeCells();
     for (auto _ : state) {
         for (int row = 0; row < kCellsAcross; ++row)
@@ -72,10 +52,4 @@ BENCHMARK(BM_CompositeMapViewAtSmallestZoom);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    initBenchPlatform(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

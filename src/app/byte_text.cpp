@@ -17,13 +17,6 @@ const std::string& kntext(std::u8string_view text)
     return cache.emplace(std::u8string(text), utf8ToCp932(utf8)).first->second;
 }
 
-int byteAt(std::string_view t, int p)
-{
-    if (p < 1 || std::size_t(p) > t.size())
-        return 0;
-    return static_cast<unsigned char>(t[std::size_t(p) - 1]);
-}
-
 std::string piece(std::string_view t, int p, int n)
 {
     if (n <= 0)

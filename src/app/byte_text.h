@@ -18,8 +18,14 @@ const std::string& kntext(std::u8string_view text);
 inline const std::string& kntext(const std::string& bytes) { return bytes; }
 
 // The value 0..255 of the byte at 1-based position p; 0 before the start or
-// past the end. Every read of a single byte of a byte text goes through this.
-int byteAt(std::string_view t, int p);
+// past the end. Every read of a single byte of a byte text goes through this
+// (inline: file readers call it for every byte of a map).
+inline int byteAt(std::string_view t, int p)
+{
+    if (p < 1 || std::size_t(p) > t.size())
+        return 0;
+    return static_cast<unsigned char>(t[std::size_t(p) - 1]);
+}
 // The piece (p, n): at most n bytes from position p; cut at the end, empty
 // when it starts past the end or n <= 0. Positions below 1 count from 1.
 std::string piece(std::string_view t, int p, int n);

@@ -87,7 +87,10 @@ bool _lordt_Action(MAIN& m)
 bool _saveW_Action(MAIN& m)
 {
     if (!m.savname.isEmpty()) {
-        fnkoukaon(m, kOverwriteSound);
+        // The overwrite sound promises a save: a current file that can no
+        // longer be written gets the error window instead.
+        if (savedScenarioWritable(m))
+            fnkoukaon(m, kOverwriteSound);
         fnslS(m, false);
     } else {
         fnkoukaon(m, kSaveAsSound);

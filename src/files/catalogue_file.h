@@ -1,16 +1,57 @@
 #pragma once
 
-// The item catalogue file "item02" beside the application.
+// The item catalogue file "item02" beside the application: the ten chip
+// memories and items 0..99 of the seven item kinds, read at start and written
+// when the main window closes. The files of the item library folder share its
+// layout.
+//
+// An item entry is the catalogue record as counted bytes (the name's length
+// byte, the name, price and upgrade as base-255 pairs low byte first, nine
+// one-byte numbers), then the comment as counted bytes.
+
+#include "files/file_encodings.h"
 
 #include <QString>
 
+#include <array>
+#include <string>
 #include <string_view>
 
+class ByteReader;
 struct MAIN;
 
+inline constexpr int kItemKinds = 7;
+inline constexpr int kItemsPerKind = 100;
+inline constexpr int kChipMemories = 10;
+inline constexpr int kStoredItemNumbers = 11; // itemD(k, i, 0..10)
+
+// A catalogue file, read but not yet put into the world.
+struct CatalogueData {
+    struct Entry {
+        bool hasRecord = false; // a record length of 0 or less keeps the item's name and numbers
+        std::string name;
+        std::array<int, kStoredItemNumbers> numbers{};
+        bool hasComment = false; // a comment length of 0 or less keeps the comment
+        std::string comment;
+    };
+    std::array<int, kChipMemories> chipMemories{};
+    std::array<Entry, kItemKinds * kItemsPerKind> entries; // kind by kind, items 0..99
+};
+
+// Reads a catalogue file held in memory whose first six bytes must be `tag`.
+FileCheck readCatalogueFile(std::string_view bytes, std::string_view tag, CatalogueData& out);
+// Reads the 700 item entries that follow the header and chip memories.
+void readItemEntries(ByteReader& r, CatalogueData& out);
+// Puts the read entries into items first..first+99 of every kind.
+void putItemEntries(MAIN& m, const CatalogueData& d, int first);
+// The bytes of "item02" for the catalogue and chip memories of the world.
+std::string catalogueFileBytes(const MAIN& m);
+
 // Reads the chip memories and items 0..99 of every kind from the file at
-// `path` when it begins with `tag`; answers whether it did.
+// `path` when it begins with `tag`; answers whether it did. A damaged file
+// changes nothing, answers false and shows the error window.
 bool fndatasl(MAIN& m, const QString& path, std::string_view tag);
 
-// The main window's close: writes "item02" and ends the program.
+// The main window's close: writes "item02" (a failure shows the error
+// window) and ends the program.
 void Event_Close(MAIN& m);

@@ -1,14 +1,82 @@
 #include "files/map_file.h"
 
+#include "app/byte_text.h"
 #include "app/frame.h"
 #include "app/main_state.h"
+#include "files/map_blocks.h"
+#include "platform/byte_stream.h"
+#include "platform/desktop.h"
 
-// Single-map files are not written yet.
-bool _saveM_Action(MAIN&) { return false; }
+#include <algorithm>
+#include <memory>
 
-// Single-map files are not read yet.
+namespace {
+
+constexpr int kLongestName = 25; // before ".txt"
+// The largest single-map file: the tag, the header, two grids of 150 × 150 pairs, the layer table.
+constexpr qint64 kLargestMapFile = 6 + 4 + 2 * 2 * 150 * 150 + 20;
+
+// The current map, held to the five maps.
+int currentMap(const MAIN& m) { return std::clamp(m.mxy(0), 0, 4); }
+
+} // namespace
+
+// Writes the tag and the four blocks of one map.
+std::string mapFileBytes(const MAIN& m, int map)
+{
+    ByteWriter w;
+    w.writeBytes(kMapFileTag);
+    writeMapHeader(w, m, map);
+    writeTerrainGrid(w, m, map);
+    writeObjectLayerGrid(w, m, map);
+    writeLayerTable(w, m, map);
+    return w.take();
+}
+
+// Reads the tag and the four blocks; a size class outside 0..4 refuses the file.
+FileCheck readMapFile(std::string_view bytes, MapBlocks& out)
+{
+    if (bytes.substr(0, kTagBytes) != kMapFileTag)
+        return FileCheck::WrongTag;
+    ByteReader r(bytes);
+    r.skip(kTagBytes);
+    if (!readMapHeader(r, out))
+        return FileCheck::Damaged;
+    readTerrainGrid(r, out);
+    readObjectLayerGrid(r, out);
+    readLayerTable(r, out);
+    return r.isShort() ? FileCheck::Damaged : FileCheck::Read;
+}
+
+// Proposes "<base>-M<n>.txt", or "-Map<n>.txt" for a long base file name.
+QString mapSuggestedName(const MAIN& m)
+{
+    const std::string number = std::to_string(currentMap(m));
+    std::string name = baseFileName(m) + "-M" + number;
+    if (byteLength(name) > kLongestName)
+        name = "-Map" + number;
+    return dialogFileName(name + ".txt");
+}
+
+// Exports the current map; a cancelled dialog does nothing.
+bool _saveM_Action(MAIN& m)
+{
+    const QString path = m.desktop.chooseFileToSave(mapSuggestedName(m));
+    if (!path.isEmpty())
+        saveWholeFile(m, path, mapFileBytes(m, currentMap(m)));
+    return false;
+}
+
+// Imports a single-map file into the current map.
 bool _lordM_Action(MAIN& m)
 {
+    const QString path = m.desktop.chooseFileToOpen();
+    if (!path.isEmpty()) {
+        auto map = std::make_unique<MapBlocks>();
+        const auto read = [&](std::string_view bytes) { return readMapFile(bytes, *map); };
+        if (loadFile(m, path, kLargestMapFile, read) == FileCheck::Read)
+            putMapBlocks(m, currentMap(m), *map, false);
+    }
     fnrver(m);
     return false;
 }

@@ -1,18 +1,75 @@
 #include "files/scenario_file.h"
 
+#include "app/byte_text.h"
+#include "app/error_window.h"
 #include "app/frame.h"
 #include "app/main_state.h"
 #include "app/popup_life.h"
+#include "files/file_encodings.h"
+#include "files/scenario_format.h"
+#include "platform/desktop.h"
 
-// Scenario files are not written yet.
-void fnslS(MAIN& m, bool)
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLongestStem = 25; // "LV00-" and the base file name together
+
+// Reads, checks and puts the scenario file at `path` into the world.
+void loadScenario(MAIN& m, const QString& path)
 {
+    auto data = std::make_unique<ScenarioData>();
+    const auto read = [&](std::string_view bytes) { return readScenarioFile(bytes, *data); };
+    if (loadFile(m, path, kWholeFile, read) != FileCheck::Read)
+        return;
+    putScenario(m, std::move(*data));
+    m.savname = QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+// Proposes "LV00-" + base file name + ".txt", decoded for the dialog.
+QString scenarioSuggestedName(const MAIN& m)
+{
+    std::string stem = "LV00-" + baseFileName(m);
+    if (byteLength(stem) > kLongestStem)
+        stem = "LV00-";
+    return dialogFileName(stem + ".txt");
+}
+
+// The overwrite needs the folder of the current file to be there still.
+bool savedScenarioWritable(const MAIN& m)
+{
+    if (m.savname.isEmpty())
+        return false;
+    const QFileInfo info(m.savname);
+    if (!info.absoluteDir().exists() || info.isDir())
+        return false;
+    return !info.exists() || info.isWritable();
+}
+
+// Saves the world into the chosen file or over the current one.
+void fnslS(MAIN& m, bool ask)
+{
+    const QString path = ask ? m.desktop.chooseFileToSave(scenarioSuggestedName(m)) : m.savname;
+    if (!path.isEmpty()) {
+        if (!ask && !savedScenarioWritable(m))
+            knerr(m, 0);
+        else if (saveWholeFile(m, path, scenarioFileBytes(m)))
+            m.savname = QFileInfo(path).absoluteFilePath();
+    }
     fnrver(m);
 }
 
-// Scenario files are not read yet.
+// Opens a scenario chosen by the user; the view is reset whatever happened.
 void fnslL(MAIN& m)
 {
+    const QString path = m.desktop.chooseFileToOpen();
+    if (!path.isEmpty())
+        loadScenario(m, path);
     fncls(m);
     fnrver(m);
 }

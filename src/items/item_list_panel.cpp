@@ -1,6 +1,88 @@
 #include "items/item_list_panel.h"
 
+#include "app/byte_text.h"
 #include "app/main_state.h"
+#include "items/item_kinds.h"
+#include "items/item_record.h"
+#include "items/item_value.h"
+#include "render/primitives.h"
 
-// The item list panel is not drawn yet.
-void fnoeitem(MAIN&, int, int, int, int) {}
+#include <string>
+
+namespace {
+
+// The pop-up that copies a library entry into the catalogue; while it is open
+// the panel pages through the library by td(3).
+constexpr int kCopyItemPopup = 137;
+
+constexpr int kRows = 25;
+constexpr int kRowHeight = 15;
+constexpr int kFirstRowTop = 18;
+constexpr int kKinds = 7;
+constexpr int kTabWidth = 40;
+constexpr int kTabsTop = 425;
+constexpr int kButtonWidth = 70;
+constexpr int kButtonsTop = 455;
+constexpr int kButtonsPerRow = 4;
+
+} // namespace
+
+// Draws one page of the item catalogue with its kind tabs and page buttons.
+void fnoeitem(MAIN& m, int x, int y, int range, int buffer)
+{
+    Graphics& g = m.offg(buffer);
+    const int kind = m.pal(0);
+    const bool copying = m.td(1) == kCopyItemPopup;
+
+    g.drawString(kntext(u8"名前"), x + 60, y + 15);
+    g.drawString(kntext(u8"値段"), x + 200, y + 15);
+    if (kind == 0)
+        g.drawString(kntext(u8"使用回数"), x + 250, y + 15);
+    else if (kind >= 1 && kind <= 4)
+        g.drawString(kntext(u8"Rank"), x + 250, y + 15);
+
+    const int firstEntry = copying ? 25 * m.td(3) + 100 : 25 * m.pal(1) + (range == 1 ? 100 : 0);
+    for (int i = 0; i < kRows; ++i) {
+        const int r = y + kFirstRowTop + kRowHeight * i;
+        const int d = firstEntry + i;
+        g.drawRect(x + 5, r, 400, kRowHeight);
+        // Number and name in red when the entry is over budget.
+        if (fncost2(fnitemN(m, d)) < 0)
+            g.setColor(255, 0, 0);
+        g.drawString(std::to_string(d), x + 10, r + 12);
+        g.drawString(m.iname(kind, d), x + 50, r + 12);
+        g.setColor(0, 0, 0);
+        g.drawString(std::to_string(m.itemD(kind, d, 0)), x + 200, r + 12);
+        g.drawString(std::to_string(m.itemD(kind, d, 6) + 1), x + 250, r + 12);
+    }
+
+    g.drawRect(x, y + 410, 280, 15);
+    g.drawString(kntext(u8"アイテムの種類"), x + 80, y + 422);
+    for (int k = 0; k < kKinds; ++k) {
+        g.drawRect(x + kTabWidth * k, y + kTabsTop, kTabWidth, 15);
+        g.drawString(knitem(k), x + kTabWidth * k + 2, y + kTabsTop + 12);
+    }
+
+    g.drawRect(x, y + 440, 280, 15);
+    g.drawString(kntext(u8"登録番号"), x + 80, y + 452);
+    const int buttonRows = range == 2 ? 2 : 1;
+    for (int q = 0; q < buttonRows; ++q) {
+        for (int p = 0; p < kButtonsPerRow; ++p) {
+            const int bx = x + kButtonWidth * p;
+            const int by = y + kButtonsTop + 15 * q;
+            const int first = 25 * p + 100 * (range == 2 ? q : range);
+            g.drawRect(bx, by, kButtonWidth, 15);
+            g.drawString(std::to_string(first) + kntext(u8"〜") + std::to_string(first + 24), bx + 5, by + 12);
+        }
+    }
+
+    knakawaku(m, x + kTabWidth * kind, y + kTabsTop, kTabWidth - 1, 14, buffer);
+    if (copying)
+        knakawaku(m, x + kButtonWidth * m.td(3), y + kButtonsTop, kButtonWidth - 1, 14, buffer);
+    else
+        knakawaku(m, x + kButtonWidth * (m.pal(1) % kButtonsPerRow), y + kButtonsTop + 15 * (m.pal(1) / kButtonsPerRow),
+                  kButtonWidth - 1, 14, buffer);
+    // The selected row is framed on the screen only, never in a pop-up.
+    if (buffer == 0)
+        knakawaku(m, 5, kFirstRowTop + kRowHeight * m.pal(2), 219, 14, 0);
+}

@@ -46,6 +46,8 @@ public:
         writeByte(v);
     }
     void writeBytes(std::string_view b) { bytes_.append(b); }
+    // Makes room for n bytes in all, so a large file is built without copying.
+    void reserve(std::size_t n) { bytes_.reserve(n); }
 
     const std::string& bytes() const { return bytes_; }
     std::string take() { return std::move(bytes_); }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <cstdlib>
 #include <optional>
@@ -260,6 +261,21 @@ void Graphics::drawPicture(const Picture& src, int x, int y, int w, int h, int s
     const int x1 = std::min(x + w, dst.width()), y1 = std::min(y + h, dst.height());
     if (x0 >= x1 || y0 >= y1)
         return;
+    const int srcW = source->width(), srcH = source->height();
+    const int limitX = std::min(srcW, sx + sw), limitY = std::min(srcH, sy + sh);
+    const uchar* const inBits = source->constBits();
+    const qsizetype inStride = source->bytesPerLine();
+    uchar* const outBits = dst.bits();
+    const qsizetype outStride = dst.bytesPerLine();
+    if (!seeThrough && w == sw && h == sh) {
+        // An opaque copy at its own size: whole rows at a time.
+        const int cx0 = std::max(x0, x + std::max(0, -sx)), cx1 = std::min(x1, x + (limitX - sx));
+        const int cy0 = std::max(y0, y + std::max(0, -sy)), cy1 = std::min(y1, y + (limitY - sy));
+        for (int ty = cy0; ty < cy1; ++ty)
+            std::memcpy(outBits + ty * outStride + cx0 * 4, inBits + (sy + ty - y) * inStride + (sx + cx0 - x) * 4,
+                        std::size_t(std::max(0, cx1 - cx0)) * 4);
+        return;
+    }
     // Source column of every target column, worked out once. The renderers
     // copy one small cell at a time, so a narrow copy keeps its table on the
     // stack instead of allocating.
@@ -273,13 +289,6 @@ void Graphics::drawPicture(const Picture& src, int x, int y, int w, int h, int s
     }
     for (int tx = x0; tx < x1; ++tx)
         columns[tx - x0] = sx + int((long long)(tx - x) * sw / w);
-    const int srcW = source->width(), srcH = source->height();
-    const int limitX = std::min(srcW, sx + sw), limitY = std::min(srcH, sy + sh);
-    // Row pointers from the base address: one detach check per copy, not per row.
-    const uchar* const inBits = source->constBits();
-    const qsizetype inStride = source->bytesPerLine();
-    uchar* const outBits = dst.bits();
-    const qsizetype outStride = dst.bytesPerLine();
     for (int ty = y0; ty < y1; ++ty) {
         const int srow = sy + int((long long)(ty - y) * sh / h);
         if (srow < 0 || srow >= limitY)

@@ -1,50 +1,41 @@
-// Draws the picture sheets and synthesises the sounds the editor loads.
+// The art generator: draws the editor's 25 picture sheets and synthesises
+// its sound effects and music at build time, so that the program ships with
+// art of its own. Every picture and sound is made from seeded generators,
+// so each run writes the same bytes.
+//
 // Usage: artgen <sheet folder> <sound folder> <music folder>
 
+#include "sheets.h"
+
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-struct Sheet {
+struct SheetJob {
     const char* name;
     int width;
     int height;
+    QImage image;
 };
 
-constexpr Sheet kSheets[] = {
-    {"gfEVENT", 400, 400}, {"GFEVM", 480, 150},      {"GFevnai", 200, 1050},
-    {"GFfd", 480, 480},    {"gffd2", 720, 240},      {"gffd3", 72, 120},
-    {"gffd4", 72, 120},    {"gffd5", 72, 120},       {"GFiroiro", 240, 72},
-    {"GFitemA", 220, 230}, {"GFitemP", 240, 450},    {"GFkaisou", 130, 260},
-    {"GFmainbaa", 270, 30}, {"GFmapS", 480, 50},     {"GFmovd", 240, 240},
-    {"GFmovE", 240, 120},  {"GFmvc", 240, 120},      {"GFnorimono", 240, 24},
-    {"GFNPCd", 480, 1752}, {"GFOBJ", 480, 1536},     {"GFOBJ2", 480, 72},
-    {"gfWitem", 400, 400}, {"ipg", 200, 60},         {"titleG", 128, 124},
-    {"TmonS", 265, 375},
-};
-
-// Writes a short mono 16-bit WAV file of silence.
-bool writeSilence(const QString& path, int samples)
+bool saveSheet(const QString& dir, const SheetJob& job)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (job.image.width() != job.width || job.image.height() != job.height) {
+        std::fprintf(stderr, "artgen: %s is %dx%d, expected %dx%d\n", job.name, job.image.width(),
+                     job.image.height(), job.width, job.height);
         return false;
-    auto le32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) f.putChar(char((v >> (8 * i)) & 0xFF)); };
-    auto le16 = [&](quint16 v) { f.putChar(char(v & 0xFF)); f.putChar(char(v >> 8)); };
-    const quint32 dataBytes = quint32(samples) * 2;
-    f.write("RIFF");
-    le32(36 + dataBytes);
-    f.write("WAVEfmt ");
-    le32(16); le16(1); le16(1); le32(22050); le32(44100); le16(2); le16(16);
-    f.write("data");
-    le32(dataBytes);
-    for (int i = 0; i < samples; ++i)
-        le16(0);
+    }
+    // Plain 24-bit RGB: no alpha channel, and no metadata that could vary.
+    const QImage rgb = job.image.convertToFormat(QImage::Format_RGB888);
+    if (!rgb.save(dir + "/" + QString::fromLatin1(job.name) + ".PNG", "PNG")) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", job.name);
+        return false;
+    }
     return true;
 }
 
@@ -64,16 +55,47 @@ int main(int argc, char** argv)
     for (const QString& d : {sheetDir, soundDir, musicDir})
         QDir().mkpath(d);
 
-    for (const Sheet& s : kSheets) {
-        QImage img(s.width, s.height, QImage::Format_RGB32);
-        img.fill(QColor(200, 200, 200));
-        if (!img.save(sheetDir + "/" + s.name + ".PNG", "PNG"))
+    using namespace art;
+    // Some sheets are made from others: the family pieces from the chips,
+    // the pages from the interface parts and the people.
+    const QImage chips = makeGFfd();
+    const QImage iroiro = makeGFiroiro();
+    const QImage people = makeGFNPCd();
+
+    const SheetJob jobs[] = {
+        {"gfEVENT", 400, 400, makeGfEVENT(iroiro)},
+        {"GFEVM", 480, 150, makeGFEVM()},
+        {"GFevnai", 200, 1050, makeGFevnai()},
+        {"GFfd", 480, 480, chips},
+        {"gffd2", 720, 240, makeGffd2(chips)},
+        {"gffd3", 72, 120, makeGffd3(chips)},
+        {"gffd4", 72, 120, makeGffd4(chips)},
+        {"gffd5", 72, 120, makeGffd5(chips)},
+        {"GFiroiro", 240, 72, iroiro},
+        {"GFitemA", 220, 230, makeGFitemA()},
+        {"GFitemP", 240, 450, makeGFitemP()},
+        {"GFkaisou", 130, 260, makeGFkaisou(iroiro)},
+        {"GFmainbaa", 270, 30, makeGFmainbaa()},
+        {"GFmapS", 480, 50, makeGFmapS()},
+        {"GFmovd", 240, 240, makeGFmovd()},
+        {"GFmovE", 240, 120, makeGFmovE()},
+        {"GFmvc", 240, 120, makeGFmvc()},
+        {"GFnorimono", 240, 24, makeGFnorimono()},
+        {"GFNPCd", 480, 1752, people},
+        {"GFOBJ", 480, 1536, makeGFOBJ()},
+        {"GFOBJ2", 480, 72, makeGFOBJ2()},
+        {"gfWitem", 400, 400, makeGfWitem(iroiro, people)},
+        {"ipg", 200, 60, makeIpg()},
+        {"titleG", 128, 124, makeTitleG()},
+        {"TmonS", 265, 375, makeTmonS()},
+    };
+    for (const SheetJob& job : jobs)
+        if (!saveSheet(sheetDir, job))
             return 1;
+
+    if (!writeSounds(soundDir, musicDir)) {
+        std::fprintf(stderr, "artgen: cannot write the sounds\n");
+        return 1;
     }
-    for (int n = 0; n <= 171; ++n)
-        writeSilence(soundDir + QString("/oto%1.wav").arg(n + 1, 2, 10, QChar('0')), 2205);
-    writeSilence(soundDir + "/wellcome.wav", 2205);
-    for (int n = 1; n <= 61; ++n)
-        writeSilence(musicDir + QString("/kyoku%1.wav").arg(n, 2, 10, QChar('0')), 2205);
     return 0;
 }

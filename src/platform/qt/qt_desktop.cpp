@@ -126,4 +126,17 @@ int QtDesktop::ticks() const { return int(clock_.elapsed() * 60 / 1000); }
 
 double QtDesktop::random() { return QRandomGenerator::global()->generateDouble(); }
 
-void QtDesktop::quit() { QCoreApplication::quit(); }
+void QtDesktop::quit()
+{
+    // An error reported on the way out (the item catalogue could not be
+    // written) stays on screen until it has been read: the program ends when
+    // its OK button closes it, without waiting here.
+    if (errorWindow_ && errorWindow_->isVisible()) {
+        errorWindow_->setParent(nullptr, errorWindow_->windowFlags());
+        errorWindow_->setWindowModality(Qt::ApplicationModal);
+        errorWindow_->show();
+        QObject::connect(errorWindow_, &QObject::destroyed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
+    QCoreApplication::quit();
+}

@@ -1,0 +1,177 @@
+#include "files/event_library.h"
+
+#include "app/byte_text.h"
+#include "app/main_state.h"
+#include "files/event_file.h"
+#include "files/file_encodings.h"
+#include "files/value_checks.h"
+#include "platform/cp932.h"
+#include "platform/desktop.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace {
+
+constexpr int kRowsPerPage = 8;
+// The listing reads an event file up to its graphic code.
+constexpr qint64 kEventFileHeadBytes = 6 + 2 + 32767 + 4;
+
+// The folder of the event library.
+QString libraryFolder(const MAIN& m) { return besideApplication(m, QStringLiteral("eventdb")); }
+
+// A chosen row that cannot be imported: nothing stays chosen and the desktop beeps.
+void refuseRow(MAIN& m)
+{
+    m.td(4) = -1;
+    m.desktop.beep();
+}
+
+} // namespace
+
+// Fills the rows of the shown page and counts every event file of the folder.
+void fnevsavset(MAIN& m)
+{
+    for (int r = 0; r < kRowsPerPage; ++r) {
+        m.efname(r, 0).clear();
+        m.efname(r, 1).clear();
+    }
+    m.td(2) = 0;
+    const QString folder = libraryFolder(m);
+    int filled = 0;
+    for (const QString& fileName : filesInFolder(folder)) {
+        const QString path = QDir(folder).filePath(fileName);
+        const std::optional<std::string> tag = readFileBytes(path, kTagBytes);
+        if (!tag || *tag != kEventFileTag)
+            continue;
+        if (filled < kRowsPerPage && m.td(2) >= kRowsPerPage * m.td(3)) {
+            std::string eventName;
+            int graphic = 0;
+            if (const std::optional<std::string> head = readFileBytes(path, kEventFileHeadBytes))
+                readEventFileHead(*head, eventName, graphic);
+            m.efname(filled, 0) = qstringToCp932(fileName);
+            m.efname(filled, 1) = eventName;
+            m.efga(filled) = graphic;
+            ++filled;
+        }
+        ++m.td(2);
+    }
+}
+
+// Reads the chosen library file whole and, when it is sound, makes it slot 1.
+void importStoredEvent(MAIN& m)
+{
+    const int row = m.td(4);
+    if (row < 0 || row >= kRowsPerPage || m.efname(row, 0).empty())
+        return;
+    const QString folder = libraryFolder(m);
+    if (!QFileInfo(folder).isDir())
+        return;
+    const QString path = QDir(folder).filePath(cp932ToQString(m.efname(row, 0)));
+    const std::optional<std::string> bytes =
+        QFileInfo(path).isFile() ? readFileBytes(path, kLargestEventFile) : std::nullopt;
+    EventFile file;
+    if (!bytes || readEventFile(*bytes, file) != FileCheck::Read) {
+        refuseRow(m);
+        return;
+    }
+    putIntoSlot1(m, file);
+}
+
+// Slot 1 takes the file's event; element line i gets record 10000 + i.
+void putIntoSlot1(MAIN& m, const EventFile& f)
+{
+    std::string script = oneByte(int(f.lines.size()));
+    int records = 0;
+    for (std::size_t i = 0; i < f.lines.size(); ++i) {
+        const EventFile::Line& line = f.lines[i];
+        const int k = kSlot1Records + int(i);
+        if (elementReference(line.b1, line.b2) < 0) {
+            script += oneByte(line.b1) + oneByte(line.b2);
+            m.evea(k).clear();
+        } else {
+            script += pair255(k);
+            m.evea(k) = line.record;
+            records += line.record.empty() ? 0 : 1;
+        }
+    }
+    m.copyev(0) = script;
+    m.copyev(1) = f.name;
+    m.copyevd(0) = f.pageMask;
+    m.copyevd(1) = f.graphic;
+    m.copyevd(2) = records;
+}
+
+// Slot 2 takes the current event; element line i gets a copy of its record in 10100 + i.
+void copyCurrentEvent(MAIN& m)
+{
+    const std::optional<CurrentEvent> ev = currentEvent(m);
+    if (!ev)
+        return;
+    const int n = scriptLines(ev->script);
+    std::string script = oneByte(n);
+    int records = 0;
+    for (int i = 0; i < n; ++i) {
+        const int b1 = byteAt(ev->script, 2 * i + 2), b2 = byteAt(ev->script, 2 * i + 3);
+        const int ref = elementReference(b1, b2);
+        if (ref < 0) {
+            script += oneByte(b1) + oneByte(b2);
+            continue;
+        }
+        const int k = kSlot2Records + i;
+        script += pair255(k);
+        m.evea(k) = elementRecord(m, ref);
+        ++records;
+    }
+    m.copyev(2) = script;
+    m.copyev(3) = ev->name;
+    m.copyevd(3) = ev->pageMask;
+    m.copyevd(4) = ev->graphicHigh * 255 + ev->graphicLow;
+    m.copyevd(5) = records;
+}
+
+// Finds a record and a free pool record for every element line before
+// anything is written, so a paste either completes or changes nothing.
+void fnevspst(MAIN& m)
+{
+    if (!currentEvent(m))
+        return;
+    const std::string& source = m.copyev(0);
+    const int n = scriptLines(source);
+    std::vector<int> records;
+    for (int i = 0; i < n; ++i) {
+        const int ref = elementReference(byteAt(source, 2 * i + 2), byteAt(source, 2 * i + 3));
+        if (ref < 0)
+            continue;
+        if (elementRecord(m, ref).empty()) {
+            m.desktop.beep();
+            return;
+        }
+        records.push_back(ref);
+    }
+    std::vector<int> freeSlots;
+    for (int k = 0; k < kWorldElements && freeSlots.size() < records.size(); ++k)
+        if (m.evea(k).empty())
+            freeSlots.push_back(k);
+    if (freeSlots.size() < records.size()) {
+        m.desktop.beep();
+        return;
+    }
+
+    std::string script = oneByte(n);
+    std::size_t next = 0;
+    for (int i = 0; i < n; ++i) {
+        const int b1 = byteAt(source, 2 * i + 2), b2 = byteAt(source, 2 * i + 3);
+        if (elementReference(b1, b2) < 0) {
+            script += oneByte(b1) + oneByte(b2);
+        } else {
+            const int k = freeSlots[next];
+            m.evea(k) = m.evea(records[next]);
+            script += pair255(k);
+            ++next;
+        }
+    }
+    putIntoCurrentEvent(m, script, m.copyev(1), m.copyevd(0), checkedGraphicCode(m.copyevd(1)));
+}

@@ -1,0 +1,140 @@
+#include "files/file_encodings.h"
+
+#include "app/byte_text.h"
+#include "app/error_window.h"
+#include "app/main_state.h"
+#include "platform/byte_stream.h"
+#include "platform/cp932.h"
+#include "platform/desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPages = 16;
+// Only the first 250 bytes of the comment record are searched for the base file name.
+constexpr int kBaseNameSearchBytes = 250;
+
+} // namespace
+
+// Appends a text with its 16-bit length in front.
+void writeCounted(ByteWriter& w, std::string_view text)
+{
+    w.writeInt16(int(text.size()));
+    w.writeBytes(text);
+}
+
+// Reads a text stored with its length in front; a length below 1 gives the field's default.
+std::string readCounted(ByteReader& r, std::string_view empty)
+{
+    const int n = r.readInt16();
+    if (n < 1)
+        return std::string(empty);
+    return r.readBytes(n);
+}
+
+// Appends v as v mod 255, then v div 255.
+void writePairLowFirst(ByteWriter& w, int v)
+{
+    w.writeByte(v % 255);
+    w.writeByte(v / 255);
+}
+
+// Packs the page flags of a map event, page 0 first, so page 0 ends up in the highest bit.
+int pageMask(const MAIN& m, int map, int area, int k)
+{
+    int v = 0;
+    for (int p = 0; p < kPages; ++p)
+        v = 2 * v + (m.mids(map, area, k, p) ? 1 : 0);
+    return v;
+}
+
+// Unpacks a page mask into the flags of a map event: flag p is bit 15 - p.
+void setPageFlags(MAIN& m, int map, int area, int k, int mask)
+{
+    for (int p = kPages - 1; p >= 0; --p) {
+        m.mids(map, area, k, p) = mask % 2 == 1;
+        mask /= 2;
+    }
+}
+
+// The world's base file name, the stem of every suggested file name.
+std::string baseFileName(const MAIN& m) { return knmojid(piece(m.wname(1), 1, kBaseNameSearchBytes), 4); }
+
+// Decodes a suggested name for the dialog; a separator inside it would make
+// the dialog propose another folder, so it becomes an underscore.
+QString dialogFileName(std::string_view bytes)
+{
+    QString name = cp932ToQString(bytes);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return name;
+}
+
+// Resolves a name in the folder of the application.
+QString besideApplication(const MAIN& m, const QString& name)
+{
+    return QDir(m.desktop.applicationFolder()).filePath(name);
+}
+
+// Lists the files of a folder in a stable order, so pages of a listing do not shift.
+QStringList filesInFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return {};
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    return names;
+}
+
+// Reads the start of a file (all of it when it is shorter than the limit):
+// what its size promises in one piece, then whatever more it gives in small
+// pieces, so a huge limit never asks for that much memory up front.
+std::optional<std::string> readFileBytes(const QString& path, qint64 limit)
+{
+    if (QFileInfo(path).isDir())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    constexpr qint64 kChunk = qint64(1) << 16;
+    std::string bytes;
+    qint64 want = file.isSequential() ? std::min(kChunk, limit) : std::clamp<qint64>(file.size(), 0, limit);
+    while (want > 0) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + std::size_t(want));
+        const qint64 got = file.read(bytes.data() + had, want);
+        bytes.resize(had + std::size_t(std::max<qint64>(got, 0)));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        want = std::min(kChunk, limit - qint64(bytes.size()));
+    }
+    return bytes;
+}
+
+// A file the user chose could not be read whole.
+void reportUnreadableFile(MAIN& m) { knerr(m, 1); }
+
+// The one way files are saved: a temporary file renamed over the target once complete.
+bool saveWholeFile(MAIN& m, const QString& path, std::string_view bytes)
+{
+    const QFileInfo info(path);
+    bool saved = !path.isEmpty() && !info.isDir() && (!info.exists() || info.isWritable());
+    if (saved) {
+        QSaveFile file(path);
+        saved = file.open(QIODevice::WriteOnly) &&
+                file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
+    }
+    if (!saved)
+        knerr(m, 0);
+    return saved;
+}

@@ -1,0 +1,81 @@
+#include "files/item_library.h"
+
+#include "app/main_state.h"
+#include "files/catalogue_file.h"
+#include "platform/byte_stream.h"
+#include "platform/cp932.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+constexpr std::string_view kItemFileMark = "item"; // the first four bytes of every item file
+constexpr int kRowsPerPage = 8;
+constexpr int kLibraryItems = 100; // a file's item i goes to item 100 + i
+
+// The folder of the item library.
+QString libraryFolder(const MAIN& m) { return besideApplication(m, QStringLiteral("itemdb")); }
+
+// The version written in header bytes 5 and 6 as two decimal digits; -1 when they are not digits.
+int headerVersion(std::string_view bytes)
+{
+    if (bytes.size() < std::size_t(kTagBytes))
+        return -1;
+    const char tens = bytes[4], units = bytes[5];
+    if (tens < '0' || tens > '9' || units < '0' || units > '9')
+        return -1;
+    return 10 * (tens - '0') + (units - '0');
+}
+
+} // namespace
+
+// Fills the names of the shown page and counts every item file in the folder.
+void ITset(MAIN& m)
+{
+    for (int r = 0; r < kRowsPerPage; ++r)
+        m.ifname(r).clear();
+    m.pal(5) = 0;
+    const QString folder = libraryFolder(m);
+    int stored = 0;
+    for (const QString& fileName : filesInFolder(folder)) {
+        const std::optional<std::string> mark = readFileBytes(QDir(folder).filePath(fileName), 4);
+        if (!mark || *mark != kItemFileMark)
+            continue;
+        if (stored < kRowsPerPage && m.pal(5) >= kRowsPerPage * m.pal(6))
+            m.ifname(stored++) = qstringToCp932(fileName);
+        ++m.pal(5);
+    }
+}
+
+// Versions 1 and 2 are read alike; the chip memories in them are skipped.
+FileCheck readItemLibraryFile(std::string_view bytes, CatalogueData& out)
+{
+    const int version = headerVersion(bytes);
+    if (version != 1 && version != 2)
+        return FileCheck::WrongTag;
+    ByteReader r(bytes);
+    r.skip(kTagBytes + 2 * kChipMemories);
+    readItemEntries(r, out);
+    return r.isShort() ? FileCheck::Damaged : FileCheck::Read;
+}
+
+// Loads the clicked file's items into the library items 100..199.
+void ITload(MAIN& m)
+{
+    const int row = m.pal(4);
+    if (row < 1 || row > kRowsPerPage || m.ifname(row - 1).empty())
+        return;
+    const QString folder = libraryFolder(m);
+    if (!QFileInfo(folder).isDir())
+        return;
+    const QString path = QDir(folder).filePath(cp932ToQString(m.ifname(row - 1)));
+    if (!QFileInfo(path).isFile())
+        return;
+    auto data = std::make_unique<CatalogueData>();
+    const auto read = [&](std::string_view bytes) { return readItemLibraryFile(bytes, *data); };
+    if (loadFile(m, path, kWholeFile, read) == FileCheck::Read)
+        putItemEntries(m, *data, kLibraryItems);
+}

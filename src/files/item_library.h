@@ -1,0 +1,25 @@
+#pragma once
+
+// The item library: files in the folder "itemdb" beside the application,
+// listed eight to a page in ItemDatabaseMode, whose items a click loads into
+// items 100..199 of every kind. A file whose first four bytes are "item" is
+// listed; those of version 01 and 02 (header bytes 5 and 6) load, with the
+// layout of the item catalogue file.
+
+#include "files/file_encodings.h"
+
+#include <string_view>
+
+struct MAIN;
+struct CatalogueData;
+
+// Lists page pal(6) of the folder into ifname(0..7) and counts its item
+// files into pal(5).
+void ITset(MAIN& m);
+// Loads the file of the marked row pal(4) (1..8) into items 100..199. A
+// damaged file changes nothing and shows the error window.
+void ITload(MAIN& m);
+
+// Reads an item library file held in memory. A file of another version is
+// WrongTag: it is listed but loads nothing.
+FileCheck readItemLibraryFile(std::string_view bytes, CatalogueData& out);

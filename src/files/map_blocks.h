@@ -1,0 +1,45 @@
+#pragma once
+
+// The four blocks that hold one map in the scenario file and in the
+// single-map file: the map header (outside chip, size class), the terrain
+// grid, the object-and-layer grid and the layer table. Cells and layer table
+// entries are base-255 pairs, low byte first.
+
+#include "platform/fixed_array.h"
+
+#include "app/main_state.h"
+
+class ByteReader;
+class ByteWriter;
+
+// One map as a file holds it, read but not yet put into the world.
+struct MapBlocks {
+    int outsideChip = 0; // mapd2
+    int sizeClass = 0;   // wlg
+    FixedArray<int, kMapCells, kMapCells> terrain{"terrain"};
+    FixedArray<int, kMapCells, kMapCells> objects{"objects"};
+    FixedArray<int, kMapCells, kMapCells> layers{"layers"};
+    FixedArray<int, 10, 2> layerTable{"layerTable"}; // layer picture, encounter setting
+};
+
+// The cells a side of a map of size class s.
+inline int mapCellsASide(int sizeClass) { return 30 * (sizeClass + 1); }
+
+void writeMapHeader(ByteWriter& w, const MAIN& m, int map);
+void writeTerrainGrid(ByteWriter& w, const MAIN& m, int map);
+void writeObjectLayerGrid(ByteWriter& w, const MAIN& m, int map);
+void writeLayerTable(ByteWriter& w, const MAIN& m, int map);
+
+// Reads a map header; false when its size class is outside 0..4, since the
+// grids that follow could then not be measured.
+bool readMapHeader(ByteReader& r, MapBlocks& b);
+// The grids and the layer table, for the size class already read. Only the
+// cells within the map's size are read.
+void readTerrainGrid(ByteReader& r, MapBlocks& b);
+void readObjectLayerGrid(ByteReader& r, MapBlocks& b);
+void readLayerTable(ByteReader& r, MapBlocks& b);
+
+// Puts a read map into map `map` of the world. With `wholePlane` every cell
+// of the three planes is written, those beyond the map's size with 0;
+// otherwise only the cells within the map's size.
+void putMapBlocks(MAIN& m, int map, const MapBlocks& b, bool wholePlane);

@@ -1,0 +1,56 @@
+#pragma once
+
+// The scenario file: one whole world in thirteen blocks, always all of them,
+// in a fixed order: the tag, the three world texts, the five map headers,
+// the five terrain grids, the five object-and-layer grids, the five layer
+// tables, the 5,000 map events (map, then area, then number), the 10,000
+// element records, the world items, the companions, the 30 special events,
+// the 200 scenario items and the 40 movies with their 100 steps each.
+// It holds nothing of the editor's state, the item catalogue or the event
+// clipboard.
+
+#include "files/file_encodings.h"
+#include "files/map_blocks.h"
+#include "platform/fixed_array.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+struct MAIN;
+
+inline constexpr int kMapsInFile = 5;
+inline constexpr int kAreasInFile = 5; // areas 5..7 of the map-event arrays are never stored
+
+// Everything a scenario file holds, read but not yet put into the world.
+struct ScenarioData {
+    FixedArray<std::string, 3> wname{"wname"};
+    std::array<MapBlocks, kMapsInFile> maps;
+    FixedArray<int, kMapsInFile, kAreasInFile, 200, 3> mida{"mida"};
+    FixedArray<std::string, kMapsInFile, kAreasInFile, 200> midc{"midc"};
+    FixedArray<std::string, kMapsInFile, kAreasInFile, 200> mido{"mido"};
+    FixedArray<int, kMapsInFile, kAreasInFile, 200> pageMasks{"pageMasks"};
+    FixedArray<std::string, kWorldElements> evea{"evea"};
+    FixedArray<std::string, 10, 2> ein{"ein"};
+    FixedArray<std::string, 10, 10> npcc{"npcc"};
+    FixedArray<std::string, 30> tev{"tev"};
+    FixedArray<std::string, 6> wpitem{"wpitem"};
+    FixedArray<std::string, 200> mitem{"mitem"};
+    FixedArray<std::string, 40> moms{"moms"};
+    FixedArray<std::string, 40, 100> mov{"mov"};
+};
+
+// Whether the first six bytes are one of the scenario tags "vxqwld", "winmap", "macmap".
+bool isScenarioTag(std::string_view bytes);
+
+// The bytes of the scenario file of the world. Rebuilds tev(28) and tev(29)
+// from the six special items first, as every save does.
+std::string scenarioFileBytes(MAIN& m);
+
+// Reads a scenario file held in memory into `out`. Only with Read is `out`
+// complete; every value in it is then within its property's range.
+FileCheck readScenarioFile(std::string_view bytes, ScenarioData& out);
+
+// Replaces the world's kept properties by those read from a file; the texts
+// are moved out of `d`.
+void putScenario(MAIN& m, ScenarioData&& d);
