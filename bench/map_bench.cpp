@@ -5,8 +5,6 @@
 #include "bench_support.h"
 
 #include "app/frame.h"
-#include "app/input.h"
-#include "app/startup.h"
 #include "map/map_clicks.h"
 #include "render/terrain_renderer.h"
 
@@ -14,13 +12,10 @@
 
 namespace {
 
-struct World {
-    BenchDesktop desktop;
-    std::unique_ptr<MAIN> m = std::make_unique<MAIN>(desktop);
+// The terrain screen over a full map.
+struct World : BenchWorld {
     World()
     {
-        Event_Open(*m);
-        MAP_MouseDown(*m, 10, 10, false); // leaves the title screen and loads the sheets
         MAIN& w = *m;
         // The largest map, every cell a composite code, a third with objects,
         // and a placed event on every page-0 slot.
@@ -46,16 +41,6 @@ struct World {
             }
     }
 };
-
-void BM_CopyFrame(benchmark::State& state)
-{
-    World w;
-    for (auto _ : state) {
-        w.m->offg(UnderPopupBuffer).drawPicture(w.m->offp(ScreenBuffer), 0, 0);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_CopyFrame);
 
 void BM_TerrainFrameAtZoom(benchmark::State& state)
 {
@@ -88,10 +73,4 @@ BENCHMARK(BM_PaintWithBrush)->DenseRange(0, 4);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    initBenchPlatform(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
