@@ -99,6 +99,13 @@ int partNumber(std::string_view part)
 // The number of the two-byte part of a record that starts at byte p.
 int partAt(const std::string& record, int p) { return partNumber(piece(record, p, 2)); }
 
+// 2.5 × d rounded down: the largest integer not above 5d / 2.
+int twoAndAHalfTimes(int d)
+{
+    const int fives = 5 * d;
+    return fives >= 0 ? fives / 2 : -((-fives + 1) / 2);
+}
+
 // The bit of effect n in one of the three tables; false outside the table.
 bool bitOf(std::string_view CpKindRow::*table, int n)
 {
@@ -154,12 +161,12 @@ int fndatatama2(int n, int field)
         return second ? s3 : kCpNotApplicable;
     case 10:
         return second ? s4 : kCpNotApplicable;
-    // Two and a half times a signed digit, truncated toward zero (12.5 gives
-    // 12, -7.5 gives -7).
+    // Two and a half times a signed digit, rounded down like every other real
+    // number the item rules turn into an integer (12.5 gives 12, -7.5 gives -8).
     case 11:
-        return first ? int(s1 * 2.5) : kCpNotApplicable;
+        return first ? twoAndAHalfTimes(s1) : kCpNotApplicable;
     case 12:
-        return first ? int(s2 * 2.5) : kCpNotApplicable;
+        return first ? twoAndAHalfTimes(s2) : kCpNotApplicable;
     default:
         return 0;
     }

@@ -66,12 +66,6 @@ constexpr std::u8string_view kFixedOperations[6] = {
     u8"プラス",      // 94
 };
 
-// The map events a value reference can name: maps 0..4, areas 0..4,
-// numbers 0..199.
-constexpr int kReferenceMaps = 5;
-constexpr int kReferenceAreas = 5;
-constexpr int kReferenceNumbers = 200;
-
 std::string heroValue(MAIN& m, int which)
 {
     if (which >= kFirstWorldItem && which < kFirstWorldItem + kWorldItems) {
@@ -81,12 +75,10 @@ std::string heroValue(MAIN& m, int which)
     return tableEntry(kHeroValues, which);
 }
 
+// The event's name (or "名無し"), then the letter of the position kind.
 std::string eventPosition(MAIN& m, int kind, int map, int area, int number)
 {
-    const bool known = map >= 0 && map < kReferenceMaps && area >= 0 && area < kReferenceAreas && number >= 0 &&
-                       number < kReferenceNumbers;
-    const std::string name = known ? datamido(m, map, area, number) : kntext(u8"名無し");
-    return name + kntext(kPositionLetters[kind - EventX]);
+    return datamido(m, map, area, number) + kntext(kPositionLetters[kind - EventX]);
 }
 
 } // namespace
@@ -102,8 +94,7 @@ std::string fnomainevcp(int n)
 }
 
 // The text of one operand of a compare condition. A reference to an event
-// outside maps 0..4, areas 0..4 or numbers 0..199 names no event and reads as
-// an unnamed one.
+// outside the map-event table names no event and reads as an unnamed one.
 std::string fnovergomi(MAIN& m, std::string_view reference)
 {
     const int b1 = byteAt(reference, 1), b2 = byteAt(reference, 2);

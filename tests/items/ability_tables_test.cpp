@@ -357,7 +357,7 @@ TEST(ItemsAbilityTables, ArmourCosts)
         {2, 8, 4, ""},
         {2, 9, 0, bytes({100, 95})},   // fields 9 and 10 of effect 0: 0 and 5
         {2, 9, 2, bytes({200, 200})},
-        {2, 14, 0, bytes({100, 107})}, // fields 11 and 12: 0 and -7
+        {2, 14, 0, bytes({100, 108})}, // fields 11 and 12: 0 and -7.5 rounded down to -8
         {2, 14, 2, bytes({200, 200})},
         {2, 10, 20, bytes({102, 101})},
         {2, 11, 0, bytes({97, 96})},

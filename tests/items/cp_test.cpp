@@ -33,7 +33,7 @@ TEST(ItemsCpEffects, FieldsOfLongAndShortRecords)
     const FieldCase cases[] = {
         // Effect 0 "-0-3/+0+5/02/-3/05", fields 0..12 and beyond.
         {0, 0, 5}, {0, 1, -3}, {0, 2, 0}, {0, 3, -3}, {0, 4, 0}, {0, 5, 5}, {0, 6, 2},
-        {0, 7, -3}, {0, 8, 5}, {0, 9, 0}, {0, 10, 5}, {0, 11, 0}, {0, 12, -7}, {0, 13, 0}, {0, -1, 0},
+        {0, 7, -3}, {0, 8, 5}, {0, 9, 0}, {0, 10, 5}, {0, 11, 0}, {0, 12, -8}, {0, 13, 0}, {0, -1, 0},
         // First bit clear: the stat fields do not apply.
         {2, 2, -100}, {2, 11, -100}, {2, 8, 50},
         // Second bit set while the first is clear.
@@ -48,8 +48,9 @@ TEST(ItemsCpEffects, FieldsOfLongAndShortRecords)
         {202, 8, 0}, {219, 6, 400}, {220, 8, 0}, {224, 7, 25}, {225, 8, 0}, {5000, 6, 400},
         // A long record with a two-digit duration of 99.
         {192, 8, 99}, {192, 6, 8},
-        // Two and a half times a digit, truncated: 12.5, -7.5, -2.5, -17.5.
-        {126, 11, 12}, {5, 12, -2}, {200, 11, -17},
+        // Two and a half times a digit, rounded down like the item values
+        // round: 12.5, -2.5, -17.5, -2.5, -5, -12.5; 201 lacks its first bit.
+        {126, 11, 12}, {5, 12, -3}, {200, 11, -18}, {200, 12, -3}, {30, 12, -5}, {1, 12, -13}, {201, 11, -100},
         // The last records of the table.
         {201, 6, 30}, {201, 10, -2}, {215, 8, 50},
     };

@@ -126,6 +126,35 @@ TEST_F(ItemsItemListPanel, ExchangePopupPagesThroughAll200AndFramesNoRow)
     EXPECT_EQ(count(ScreenBuffer, QRect(0, 0, 880, 650), kRed), 0);
 }
 
+TEST_F(ItemsItemListPanel, TheLastColumnIsHeadedByTheKind)
+{
+    // What the header of the last column should look like: the text drawn on
+    // its own at (250, 15) of a clean buffer.
+    Graphics& expected = m.offg(UnderPopupBuffer);
+    expected.setFont(QStringLiteral("Osaka"));
+    const QRect header(240, 0, 160, 17); // right of "値段", above the first row
+    const std::u8string_view headers[7] = {u8"使用回数", u8"Rank", u8"Rank", u8"Rank", u8"Rank", u8"", u8""};
+    for (int kind = 0; kind < 7; ++kind) {
+        fill(ScreenBuffer, kWhitePixel);
+        fill(UnderPopupBuffer, kWhitePixel);
+        m.offg(ScreenBuffer).setColor(0, 0, 0);
+        expected.setColor(0, 0, 0);
+        m.pal(0) = kind;
+        fnoeitem(m, 0, 0, 0, ScreenBuffer);
+        expected.drawString(kntext(headers[kind]), 250, 15);
+        m.offg(ScreenBuffer).flush();
+        expected.flush();
+        int differing = 0, inked = 0;
+        for (int y = header.top(); y <= header.bottom(); ++y)
+            for (int x = header.left(); x <= header.right(); ++x) {
+                differing += at(ScreenBuffer, x, y) != at(UnderPopupBuffer, x, y) ? 1 : 0;
+                inked += at(ScreenBuffer, x, y) != kWhitePixel ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0) << "kind " << kind;
+        EXPECT_EQ(inked > 0, kind <= 4) << "kind " << kind; // kinds 5 and 6 have no header there
+    }
+}
+
 TEST_F(ItemsItemListPanel, CopyPopupFollowsItsOwnPageThroughTheLibrary)
 {
     fill(PopupLayerBuffer, kWhitePixel);

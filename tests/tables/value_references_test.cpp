@@ -47,6 +47,7 @@ TEST(TablesValueReferences, TextsOfValueReferences)
     m.ein(7, 0) = "\x8c\xae"; // 鍵
     m.mido(2, 1, 7) = "\x96\xe5\x94\xd4"; // 門番
     m.mido(4, 4, 199) = "Last";
+    m.mido(0, 6, 3) = "Spare"; // areas 5..7 of the table are read like any other
 
     struct Case {
         std::string bytes;
@@ -68,6 +69,7 @@ TEST(TablesValueReferences, TextsOfValueReferences)
         {reference(3, 2, 1, 7), "\x96\xe5\x94\xd4\x8en"}, // 門番始
         {reference(2, 2, 1, 7), "\x96\xe5\x94\xd4\x82x"}, // 門番Ｙ
         {reference(1, 4, 4, 199), "Last" "\x82w"},     // Ｘ: the last event a reference can name
+        {reference(2, 0, 6, 3), "Spare" "\x82x"},      // Ｙ: an event in a spare area of the table
         {reference(4, 0, 0, 0), "0"},
         {reference(4, 1, 0, 0), "256"},
         {reference(4, 255, 255, 0), "65535"},
