@@ -5,6 +5,7 @@
 
 #include "app/byte_text.h"
 #include "app/frame.h"
+#include "items/item_list_panel.h"
 #include "map/map_view.h"
 #include "render/buffers.h"
 
@@ -90,6 +91,38 @@ TEST_F(LeftArea, TheScenarioItemListShowsAPageOfSlots)
     for (int y = 0; y < kCanvasHeight; y += 7)
         for (int x = 0; x < kCanvasWidth; x += 7)
             ASSERT_EQ(at(PopupLayerBuffer, x, y), kWhite) << x << "," << y;
+}
+
+TEST_F(LeftArea, TheItemScreensShowTheirItemPanelAtTheCanvasCorner)
+{
+    // The catalogue screen lists entries 0..99, the item library screen the
+    // entries 100..199, both in the screen buffer at the canvas's top-left
+    // whatever corner and buffer the left area is given.
+    auto clearScreens = [&] {
+        m.offg(ScreenBuffer).setColor(239, 239, 239);
+        m.offg(ScreenBuffer).fillRect(0, 0, kCanvasWidth, kCanvasHeight);
+        m.offg(ScreenBuffer).setColor(0, 0, 0);
+        m.offg(PopupLayerBuffer).setColor(255, 255, 255);
+        m.offg(PopupLayerBuffer).fillRect(0, 0, kCanvasWidth, kCanvasHeight);
+    };
+    m.pal(0) = 0;  // the first kind, first page
+    m.pal(1) = 0;
+    m.pal(2) = -1; // no selected row, so the panel is the same in any buffer
+    QImage shown[2];
+    for (int source : {0, 1}) {
+        m.td(0) = source == 0 ? ItemCatalogueMode : ItemDatabaseMode;
+        clearScreens();
+        fnomap(m, 100, 60, PopupLayerBuffer);
+        shown[source] = region(ScreenBuffer, 0, 0, kCanvasWidth, kCanvasHeight);
+        for (int y = 0; y < kCanvasHeight; y += 5)
+            for (int x = 0; x < kCanvasWidth; x += 5)
+                ASSERT_EQ(at(PopupLayerBuffer, x, y), kWhite) << x << "," << y;
+        clearScreens();
+        fnoeitem(m, 0, 0, source, ScreenBuffer);
+        EXPECT_EQ(shown[source], region(ScreenBuffer, 0, 0, kCanvasWidth, kCanvasHeight)) << "mode " << m.td(0);
+    }
+    EXPECT_NE(shown[0], shown[1]) << "the two screens list different entries";
+    EXPECT_TRUE(textShows("100", 10, 30));
 }
 
 TEST_F(LeftArea, TheCompanionFormShowsTheChosenCompanion)

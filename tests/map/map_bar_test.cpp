@@ -108,6 +108,23 @@ TEST_F(MapBar, TheLookToolTogglesOnlyWithoutAPopup)
     EXPECT_EQ(m.mxy(7), 0);
 }
 
+TEST_F(MapBar, PressesBesideTheButtonsChangeNothing)
+{
+    // The gaps between the buttons, the bar's right end, and the rows above
+    // and below the buttons.
+    const QPoint gaps[] = {{5, 20},   {160, 20}, {169, 20}, {200, 20}, {209, 20}, {240, 20}, {249, 20},
+                           {280, 20}, {289, 20}, {320, 20}, {329, 20}, {360, 20}, {479, 49}, {300, 9},
+                           {185, 40}, {225, 0},  {265, 49}, {345, 9}};
+    const int view[] = {2, 5, 7, 0, 4, 9, 2, 0};
+    for (const QPoint& p : gaps) {
+        for (int i = 0; i < 8; ++i)
+            m.mxy(i) = view[i];
+        press(p.x(), p.y());
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(m.mxy(i), view[i]) << "mxy(" << i << ") after a press at " << p.x() << "," << p.y();
+    }
+}
+
 TEST_F(MapBar, OtherScreensHaveNoMapBar)
 {
     m.td(0) = MoviesMode;

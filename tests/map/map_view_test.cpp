@@ -144,6 +144,57 @@ TEST_F(MapView, SpritesFollowTheShownPageAndIgnoreTheSwitches)
     }
 }
 
+TEST_F(MapView, ASpriteWindowDrawsOnlyTheEventsInsideItAtTheGivenCorner)
+{
+    // The repaint of one cell or one strip draws the sprites of that window
+    // only, placed from the view origin and the corner it is given.
+    m.mxy(6) = 1; // 12-pixel cells
+    m.mxy(1) = 10;
+    m.mxy(2) = 20;
+    m.mxy(5) = 1;
+    for (int a = 0; a < 8; ++a)
+        for (int n = 0; n < 200; ++n)
+            m.mida(0, a, n, 1) = 250;
+    struct Case {
+        int area;
+        int n;
+        int x;
+        int y;
+        int page;
+        bool drawn;
+    };
+    // The window: view columns 3..5 and row 4, that is map columns 13..15, row 24.
+    const Case cases[] = {
+        {0, 1, 13, 24, 0, true},   {0, 2, 15, 24, 0, true},  {7, 3, 14, 24, 0, true}, // ends included, area 7 too
+        {0, 4, 12, 24, 0, false},  {0, 5, 16, 24, 0, false}, {0, 6, 14, 23, 0, false},
+        {0, 7, 14, 25, 0, false},  {0, 8, 14, 24, 1, false}, // another page
+    };
+    for (const Case& c : cases)
+        placeEvent(c.area, c.n, c.x, c.y, 2000 + 20 * c.n + c.n, c.page);
+
+    Graphics& layer = m.offg(PopupLayerBuffer);
+    layer.setColor(255, 255, 255);
+    layer.fillRect(0, 0, kCanvasWidth, kCanvasHeight);
+    fnpatuigf(m, 3, 4, 2, 0, 65, 45, PopupLayerBuffer);
+
+    QImage expected(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    expected.fill(kWhite);
+    for (const Case& c : cases) {
+        if (!c.drawn)
+            continue;
+        QImage cell(12, 12, QImage::Format_RGB32);
+        cell.fill(kWhite);
+        overlaySprite(cell, 2000 + 20 * c.n + c.n);
+        const int px = 65 + 12 * (c.x - 10), py = 45 + 12 * (c.y - 20);
+        for (int j = 0; j < 12; ++j)
+            for (int i = 0; i < 12; ++i)
+                expected.setPixel(px + i, py + j, cell.pixel(i, j));
+    }
+    EXPECT_EQ(region(PopupLayerBuffer, 0, 0, kCanvasWidth, kCanvasHeight), expected);
+    EXPECT_NE(region(PopupLayerBuffer, 65 + 36, 45 + 48, 12, 12), region(PopupLayerBuffer, 0, 0, 12, 12))
+        << "the first event of the window is drawn";
+}
+
 TEST_F(MapView, TheMapBarMarksTheViewState)
 {
     // The marks drawn where they belong: the bar's picture with the text over
