@@ -56,6 +56,10 @@ TEST_F(Frame, TheTitleLinesSitWhereTheLayoutPutsThem)
     EXPECT_TRUE(darkIn(left, left + 12, 360, 371));
     EXPECT_FALSE(darkIn(left - 20, left - 1, 360, 371));
     EXPECT_TRUE(darkIn(430, 440, 385, 395)) << "ver 0.51";
+    const int platformLeft = (910 - g.stringWidth(kntext(u8"for Macintosh"))) / 2;
+    EXPECT_TRUE(darkIn(platformLeft, platformLeft + 12, 400, 410)) << "the platform line";
+    EXPECT_FALSE(darkIn(platformLeft - 20, platformLeft - 1, 400, 410)) << "the platform line is centred";
+    EXPECT_TRUE(darkIn(715, 730, 615, 625)) << "the credit line";
     EXPECT_TRUE(darkIn(10, 20, 490, 500)) << "the tips block";
     EXPECT_TRUE(darkIn(22, 40, 625, 635)) << "the last tips line";
     EXPECT_FALSE(darkIn(0, 879, 0, 190)) << "nothing above the title picture";

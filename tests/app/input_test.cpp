@@ -132,6 +132,58 @@ TEST_F(Input, DragsAreThrottledToOneEveryTwoTicks)
     EXPECT_EQ(m.tttime, 102) << "two ticks after it is acted on, also off the map";
 }
 
+TEST_F(Input, DragsReachTheMapOfALocationPopupFromItsCorner)
+{
+    leaveTitle();
+    // A location pop-up at (60, 40) draws its map at (65, 45); a drag on that
+    // map reaches the map handler, which notes the cell under it in td(3), td(4).
+    m.td(1) = 21;
+    m.awn(0) = 60;
+    m.awn(1) = 40;
+    struct Case {
+        int x, y;
+        bool reaches;
+        int column, row;
+    };
+    const Case cases[] = {
+        {65, 45, true, 0, 0},          {65 + 3 * 24, 45 + 2 * 24, true, 3, 2},
+        {65 + 479, 45 + 479, true, 19, 19}, {64, 45, false, 0, 0},
+        {65 + 480, 45, false, 0, 0},   {65, 45 + 480, false, 0, 0},
+        {10, 10, false, 0, 0},
+    };
+    int tick = 100;
+    for (const Case& c : cases) {
+        m.td(3) = -7;
+        m.td(4) = -7;
+        m.tttime = tick;
+        tick += 2;
+        w.desktop.tickCount = tick;
+        MAP_MouseDrag(m, c.x, c.y);
+        EXPECT_EQ(m.td(3), c.reaches ? c.column : -7) << c.x << "," << c.y;
+        EXPECT_EQ(m.td(4), c.reaches ? c.row : -7) << c.x << "," << c.y;
+        EXPECT_EQ(m.tttime, tick) << "the stamp is renewed in every case";
+    }
+}
+
+TEST_F(Input, DigitKeysReachTheChipMemoryOfTheirNumber)
+{
+    leaveTitle();
+    for (int n = 0; n <= 9; ++n)
+        m.qzmap(n) = 10 * n + 1;
+    m.td(0) = ObjectsMode;
+    m.td(1) = 130;
+    for (int n = 0; n <= 9; ++n) {
+        Event_KeyDown(m, '0' + n);
+        EXPECT_EQ(m.td(6), 0) << n;
+        EXPECT_EQ(m.td(4), 10 * n + 1) << n;
+    }
+    // Without a terrain-palette pop-up a digit does nothing outside the terrain screen.
+    m.td(1) = 0;
+    m.td(4) = -7;
+    Event_KeyDown(m, '5');
+    EXPECT_EQ(m.td(4), -7);
+}
+
 TEST_F(Input, FnakeyReadsTheModifiers)
 {
     w.desktop.shift = true;

@@ -150,7 +150,7 @@ TEST_F(StartUp, FillsDefaultItemsOfEveryKind)
     }
 }
 
-TEST_F(StartUp, ItemsFromTheCatalogueAreKeptButTheUpperHundredIsAlwaysDefault)
+TEST_F(StartUp, ADefaultItemWritesOnlyThePriceAndTheComment)
 {
     // A default item writes only the price and the comment.
     m.iname(2, 7) = "sword";

@@ -53,6 +53,9 @@ protected:
         m.td(2) = 8;
         m.mxy(0) = 3;
         m.mxy(6) = 2;
+        // The view saved when the open pop-up opened: New must not bring it back.
+        for (int i = 10; i <= 16; ++i)
+            m.awn(i) = 2;
         m.mxy(7) = 1;
         m.mxy(8) = 2;
         m.pal(2) = 5;
@@ -128,9 +131,9 @@ TEST_F(NewWorld, KeepsTheCatalogueClipboardsAndEditorState)
     // The pop-up closes, the view resets, the screen mode is entered again.
     EXPECT_EQ(m.td(0), MapEventsMode);
     EXPECT_EQ(m.td(1), 0);
-    EXPECT_EQ(m.mxy(0), 0);
-    EXPECT_EQ(m.mxy(5), 1);
-    EXPECT_EQ(m.mxy(6), 0);
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_EQ(m.mxy(i), i == 5 ? 1 : 0) << i;
+    EXPECT_EQ(m.awn(10), 2) << "the saved view is left as it was";
     EXPECT_EQ(m.pal(2), 0);
 }
 

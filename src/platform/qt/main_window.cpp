@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -28,6 +29,14 @@ int keyCode(const QKeyEvent* event)
         return 3;
     const QString text = event->text();
     return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+// The canvas pixel under a pointer position. Positions can carry fractions
+// (scaled screens); rounding would turn the last column or row into one past
+// the canvas, so the fraction is dropped instead.
+QPoint canvasPixel(const QPointF& position)
+{
+    return QPoint(qFloor(position.x()), qFloor(position.y()));
 }
 
 } // namespace
@@ -62,7 +71,7 @@ void MapCanvas::mousePressEvent(QMouseEvent* event)
     }
     const bool contextual =
         event->button() == Qt::RightButton || event->modifiers().testFlag(Qt::ControlModifier);
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = canvasPixel(event->position());
     dragging_ = MAP_MouseDown(m_, pos.x(), pos.y(), contextual);
 }
 
@@ -70,7 +79,7 @@ void MapCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     if (!dragging_ || event->buttons() == Qt::NoButton)
         return;
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = canvasPixel(event->position());
     MAP_MouseDrag(m_, pos.x(), pos.y());
 }
 
@@ -93,6 +102,8 @@ void MainWindow::buildMenuBar()
     for (const MenuDefinition& def : mainMenuBar()) {
         QMenu* menu = bar->addMenu(fromUtf8(def.caption));
         menu->setObjectName(QString::fromLatin1(def.name));
+        // A menu's title is an item of the bar too, found by the menu's name.
+        menu->menuAction()->setObjectName(QString::fromLatin1(def.name));
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::Event_EnableMenuItems);
         for (const MenuEntry& entry : def.entries) {
             if (entry.role == MenuRole::Separator) {

@@ -37,7 +37,8 @@ public:
     explicit MainWindow(MAIN& m);
 
     MapCanvas* MAP() const { return canvas_; }
-    // The menu item of that name ("saveW", "sinki", ...), or nullptr.
+    // The menu item of that name ("saveW", "sinki", ..., or a menu title such
+    // as "slMenu"), or nullptr.
     QAction* menuItem(const QString& name) const;
 
 protected:

@@ -6,10 +6,12 @@
 #include "support/test_desktop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -118,13 +120,72 @@ TEST_F(MainWindowTest, TheMenuBarHoldsItsMenusInOrder)
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut))) << item.name;
         EXPECT_TRUE(a->isEnabled()) << item.name;
     }
-    // The save menu: two commands, a separator, overwrite, a separator, the map commands.
-    QMenu* save = window.menuBar()->findChild<QMenu*>("slMenu");
-    ASSERT_NE(save, nullptr);
-    QStringList entries;
-    for (QAction* a : save->actions())
-        entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(entries, QStringList({"savet", "lordt", "-", "saveW", "-", "saveM", "lordM"}));
+    // Every menu's entries in order, separators as "-"; the titles are items too.
+    const std::pair<const char*, QStringList> menus[] = {
+        {"FileMenu", {"well", "-", "FileQuit"}},
+        {"EditMenu",
+         {"EditUndo", "-", "EditCut", "EditCopy", "EditPaste", "EditClear", "-", "EditSelectAll"}},
+        {"datamenu", {"sinki"}},
+        {"slMenu", {"savet", "lordt", "-", "saveW", "-", "saveM", "lordM"}},
+    };
+    for (const auto& [name, expected] : menus) {
+        QMenu* menu = window.menuBar()->findChild<QMenu*>(name);
+        ASSERT_NE(menu, nullptr) << name;
+        QStringList entries;
+        for (QAction* a : menu->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        EXPECT_EQ(entries, expected) << name;
+        QAction* title = window.menuItem(QString::fromLatin1(name));
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_EQ(title, menu->menuAction()) << name;
+        EXPECT_TRUE(title->isEnabled()) << name;
+        EXPECT_TRUE(title->shortcut().isEmpty()) << name;
+    }
+}
+
+TEST_F(MainWindowTest, CommandsWithAPopupOpenCloseItRecomposeOrLeaveTheScreen)
+{
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(300, 200));
+    struct Case {
+        const char* item;
+        bool closes;
+        bool recomposes;
+    };
+    // Every dialog is cancelled: the test desktop has no answers queued.
+    const Case cases[] = {
+        {"sinki", true, true},  {"lordt", true, true},   {"savet", false, true}, {"saveW", false, true},
+        {"lordM", false, true}, {"saveM", false, false}, {"well", false, false},
+    };
+    for (const Case& c : cases) {
+        m.td(1) = 60;
+        m.awn(2) = 100;
+        m.awn(3) = 100;
+        m.mxy(0) = 2;
+        const auto before = w.desktop.refreshes.size();
+        window.menuItem(QString::fromLatin1(c.item))->trigger();
+        EXPECT_EQ(m.td(1) == 0, c.closes) << c.item;
+        EXPECT_EQ(m.mxy(0) == 0, c.closes) << c.item << ": only a reset view forgets map 2";
+        EXPECT_EQ(w.desktop.refreshes.size() > before, c.recomposes) << c.item;
+        EXPECT_EQ(m.td(0), TerrainMode) << c.item;
+    }
+}
+
+TEST_F(MainWindowTest, APressOnTheLastPixelStaysOnTheCanvas)
+{
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(300, 200));
+    // A pop-up as large as the canvas: a press one pixel past it would close it.
+    m.awn(2) = 880;
+    m.awn(3) = 650;
+    for (QPointF at : {QPointF(879.6, 649.6), QPointF(0.4, 649.7), QPointF(879.9, 0.2)}) {
+        m.td(1) = 60;
+        QMouseEvent press(QEvent::MouseButtonPress, at, canvas()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, canvas()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &release);
+        EXPECT_EQ(m.td(1), 60) << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(MainWindowTest, MenuCommandsRunTheirRoutines)
