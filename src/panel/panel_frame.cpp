@@ -1,6 +1,7 @@
 #include "panel/panel_frame.h"
 
 #include "app/main_state.h"
+#include "files/item_library.h"
 
 // The panel pages are not drawn yet.
 void fnomain(MAIN&) {}
@@ -8,6 +9,7 @@ void fnomain(MAIN&) {}
 // The panel pages do not answer presses yet.
 void fnmausmain(MAIN&, int, int) {}
 
+// Enters a screen mode with its selection registers at their start values.
 void fnmausmainsb(MAIN& m, int mode)
 {
     m.td(0) = mode;
@@ -19,4 +21,8 @@ void fnmausmainsb(MAIN& m, int mode)
         m.pal(6) = -1;
     else if (mode == ItemCatalogueMode)
         m.pal(3) = 1;
+    else if (mode == ItemDatabaseMode)
+        ITset(m); // the first page of the item library
+    // Entering the movie screen will load the selected step once the movie
+    // editor exists.
 }
