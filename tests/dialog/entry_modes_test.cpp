@@ -2,8 +2,6 @@
 
 #include "dialog_fixture.h"
 
-#include "items/item_kinds.h"
-
 #include <QLabel>
 
 namespace {
@@ -85,8 +83,6 @@ TEST_F(DialogTest, ItemPriceShowsTheUpgradeGrades)
 
 TEST_F(DialogTest, ItemPriceShowsThePriceBandsOfTheRank)
 {
-    if (dataitemG(1, 3, 0) != 1000)
-        GTEST_SKIP() << "the standard prices of the item rules are not built yet";
     m.pal(0) = 2;
     m.pal(1) = 1;
     m.pal(2) = 3;

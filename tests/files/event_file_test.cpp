@@ -227,6 +227,15 @@ TEST_F(FilesEvent, ImportOfAGoneForeignOrDamagedFileBeepsAndKeepsTheClipboard)
     fnevsav(m, 1);
     EXPECT_EQ(m.td(4), -1);
     EXPECT_EQ(w.desktop.beeps, beeps + 1);
+
+    // The whole library gone: the import does nothing at all, not even beep.
+    m.copyev(1) = "kept";
+    QDir(path("eventdb")).removeRecursively();
+    m.td(4) = 0;
+    fnevsav(m, 1);
+    EXPECT_EQ(m.td(4), 0);
+    EXPECT_EQ(w.desktop.beeps, beeps + 1);
+    EXPECT_EQ(m.copyev(1), "kept");
 }
 
 TEST_F(FilesEvent, CopyIntoSlotTwoTakesTheScriptAndRecords)
