@@ -101,7 +101,8 @@ Window2::Window2(QWidget* parent)
 {
     setObjectName(QStringLiteral("Window2"));
     setWindowTitle(QStringLiteral("textinput"));
-    setWindowModality(Qt::WindowModal);
+    // While it is shown, no other window of the editor takes input.
+    setWindowModality(Qt::ApplicationModal);
 
     // The menu bar sits above the content; the content keeps its own size and
     // the controls their places in it.

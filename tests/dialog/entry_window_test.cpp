@@ -23,7 +23,7 @@ TEST_F(DialogTest, NewDialogHasItsControlsInPlaceAndHidden)
 {
     Window2& d = dialog();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("textinput"));
-    EXPECT_EQ(d.windowModality(), Qt::WindowModal);
+    EXPECT_EQ(d.windowModality(), Qt::ApplicationModal);
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
