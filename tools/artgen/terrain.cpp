@@ -27,6 +27,8 @@
 #include "common.h"
 #include "sheets.h"
 
+#include "render/chip_lists.h"
+
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -40,35 +42,6 @@ constexpr int S = 24; // chip size
 constexpr double kPi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------- chip lists
-
-// The shared table of chip lists 0 and 2, seventeen rows.
-const int kShared[17][10] = {
-    {310, 330, 309, 329, 263, 283, 268, 288, 267, 287},
-    {266, 286, 265, 285, 264, 284, 157, 149, 180, 293},
-    {220, 340, 341, 342, 343, 344, 345, 346, 347, 189},
-    {229, 169, 269, 209, 200, 140, 137, 397, 396, 327},
-    {294, 314, 138, 158, 150, 170, 190, 210, 230, 250},
-    {270, 181, 201, 221, 241, 320, 321, 322, 323, 324},
-    {325, 326, 308, 328, 312, 133, 134, 0, 32, 44},
-    {34, 42, 50, 37, 38, 60, 61, 62, 63, 64},
-    {65, 66, 67, 68, 73, 74, 75, 76, 77, 78},
-    {69, 70, 71, 72, 83, 84, 51, 52, 53, 54},
-    {79, 80, 81, 82, 55, 56, 57, 58, 59, 85},
-    {86, 87, 88, 89, 90, 91, 92, 93, 94, 95},
-    {96, 97, 98, 99, 100, 101, 102, 105, 106, 107},
-    {108, 109, 110, 111, 112, 113, 114, 115, 116, 117},
-    {118, 119, 120, 121, 122, 221, 190, 150, 181, 158},
-    {241, 210, 170, 201, 321, 323, 322, 320, 326, 324},
-    {325, 327, -1, -1, -1, -1, -1, -1, -1, -1},
-};
-const int kList1[30] = {294, 314, 293, 347, 346, 345, 344, 343, 157, 149, 180, 293, 220, 340, 341,
-                        342, 343, 344, 345, 346, 347, 189, 229, 249, 269, 209, 200, 240, 314, 221};
-const int kList3[29] = {221, 190, 150, 181, 158, 241, 210, 170, 201, 321, 323, 322, 320, 326, 324,
-                        325, 138, 270, 250, 230, 143, 144, 145, 147, 232, 233, 142, 178, 327};
-const int kList4[26] = {220, 189, 149, 180, 157, 240, 209, 169, 200, 341, 343, 342, 340,
-                        346, 344, 345, 137, 269, 249, 229, 347, 293, 294, 314, 396, 397};
-
-int sharedEntry(int i) { return (i >= 0 && i < 170) ? kShared[i / 10][i % 10] : -1; }
 
 // ---------------------------------------------------------------- textures
 
@@ -2165,19 +2138,7 @@ void drawChip(QImage& c, int n)
 
 } // namespace
 
-int chipList(int list, int position)
-{
-    if (position < 0)
-        return -1;
-    switch (list) {
-    case 0: return position <= 144 ? sharedEntry(position) : -1;
-    case 1: return position < 30 ? kList1[position] : -1;
-    case 2: return position < 100 ? sharedEntry(position + 62) : -1;
-    case 3: return position < 29 ? kList3[position] : -1;
-    case 4: return position < 26 ? kList4[position] : -1;
-    }
-    return -1;
-}
+int chipList(int list, int position) { return chiplists::chipAt(list, position); }
 
 QImage makeGFfd()
 {
@@ -2211,7 +2172,7 @@ QImage makeGffd2(const QImage& chips)
     QImage sheet = canvas(720, 240);
     for (int p = 0; p < 150; ++p) {
         // pieces 145..149 are never offered; they still show the shared table's chips
-        const int chip = p <= 144 ? chipList(0, p) : sharedEntry(p);
+        const int chip = p <= 144 ? chipList(0, p) : chiplists::entryAt(chiplists::kSharedChips, p);
         const QImage src = chipOf(chips, chip);
         for (int v = 0; v < 2; ++v) {
             QImage piece = canvas(S, S);
