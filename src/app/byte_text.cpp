@@ -5,12 +5,23 @@
 #include "platform/desktop.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
+
+namespace {
+
+// Lets the cache be searched with a view, without building a key string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u8string_view t) const { return std::hash<std::u8string_view>{}(t); }
+};
+
+} // namespace
 
 const std::string& kntext(std::u8string_view text)
 {
-    static std::unordered_map<std::u8string, std::string> cache;
-    auto it = cache.find(std::u8string(text));
+    static std::unordered_map<std::u8string, std::string, TextHash, std::equal_to<>> cache;
+    auto it = cache.find(text);
     if (it != cache.end())
         return it->second;
     std::string_view utf8(reinterpret_cast<const char*>(text.data()), text.size());
