@@ -10,7 +10,7 @@ ErrorWindow::ErrorWindow(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("err"));
     setFixedSize(200, 150);
-    setWindowModality(Qt::WindowModal);
+    setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
 
     StaticText1 = new QLabel(this);
