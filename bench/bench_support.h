@@ -2,7 +2,7 @@
 
 // A Desktop that does nothing, for benchmarks.
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 #include "platform/desktop.h"
 
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 
 #include "bench_support.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "files/file_encodings.h"
 #include "files/scenario_format.h"
 

@@ -4,7 +4,6 @@
 
 #include "app/frame.h"
 #include "app/input.h"
-#include "app/startup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,6 @@
 #include "bench_support.h"
 
 #include "app/input.h"
-#include "app/startup.h"
 #include "render/terrain_renderer.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 
 #include "fuzz_world.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "files/event_file.h"
 #include "files/event_library.h"
 #include "files/value_checks.h"

@@ -1,7 +1,8 @@
 // The scenario editor: builds the application, the desktop seam, the editor
 // state and the main window, runs the open event and the event loop.
 
-#include "app/main_state.h"
+#include "state/main_state.h"
+#include "app/shell_install.h"
 #include "app/startup.h"
 #include "platform/picture.h"
 #include "platform/qt/main_window.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     installFontSubstitutions();
+    installEditorShell();
 
     QtDesktop desktop;
     auto m = std::make_unique<MAIN>(desktop);

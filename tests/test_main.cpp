@@ -1,5 +1,6 @@
 // Runs every test inside one QApplication on the offscreen platform.
 
+#include "app/shell_install.h"
 #include "platform/picture.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     installFontSubstitutions();
+    installEditorShell();
     return RUN_ALL_TESTS();
 }

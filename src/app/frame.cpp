@@ -1,7 +1,7 @@
 #include "app/frame.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "map/map_view.h"
 #include "palette/palette_strip.h"
 #include "panel/panel_frame.h"
@@ -61,7 +61,7 @@ void fnrver(MAIN& m)
     layer.fillRect(0, 0, kCanvasWidth, kCanvasHeight);
     layer.setColor(0, 0, 0);
 
-    if (m.td(0) == TitleMode) {
+    if (inScreenMode(m, ScreenMode::TitleMode)) {
         drawTitleScreen(m);
     } else if (m.td(1) < 1) {
         fnomap(m, 0, 0, ScreenBuffer);

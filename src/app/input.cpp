@@ -1,25 +1,21 @@
 #include "app/input.h"
 
 #include "app/frame.h"
-#include "app/main_state.h"
-#include "app/sound.h"
 #include "map/chip_memories.h"
 #include "map/map_bar.h"
 #include "map/map_clicks.h"
-#include "movies/movie_clicks.h"
 #include "palette/palette_strip.h"
 #include "panel/panel_frame.h"
 #include "platform/desktop.h"
 #include "popups/popup_clicks.h"
 #include "render/sheets.h"
+#include "state/popup_kinds.h"
+#include "state/main_state.h"
+#include "state/shell.h"
+#include "state/sound.h"
 
 namespace {
 
-constexpr int kWelcomeSound = 998;
-// Pop-up kinds above this draw a 480 × 480 map of their own at (awn + 5).
-constexpr int kLastPopupWithoutMap = 20;
-constexpr int kTerrainPaletteMoviePopup = 130;
-constexpr int kTerrainPalettePopup = 131;
 
 bool isDigit(int k) { return k >= '0' && k <= '9'; }
 
@@ -27,11 +23,11 @@ bool isDigit(int k) { return k >= '0' && k <= '9'; }
 
 PressRoute routePress(const MAIN& m, int x, int y)
 {
-    if (m.td(0) == TitleMode)
+    if (inScreenMode(m, ScreenMode::TitleMode))
         return {PressTarget::TitleScreen, x, y};
     if (m.td(1) > 0)
         return {PressTarget::Popup, x - m.awn(0), y - m.awn(1)};
-    const bool mapModes = m.td(0) >= TerrainMode && m.td(0) <= MapEventsMode;
+    const bool mapModes = inMapScreen(m);
     if (x <= 479 && y <= 479)
         return {mapModes ? PressTarget::MapView : PressTarget::LeftArea, x, y};
     if (x <= 479 && y <= 529)
@@ -41,20 +37,6 @@ PressRoute routePress(const MAIN& m, int x, int y)
     return {PressTarget::Palette, x, y - 530};
 }
 
-bool fnakey(MAIN& m, int test)
-{
-    switch (test) {
-    case 0:
-        return m.desktop.shiftHeld();
-    case 1:
-        return m.ddd(0) == 1;
-    case 2:
-        return m.desktop.optionHeld();
-    default:
-        return false;
-    }
-}
-
 bool MAP_MouseDown(MAIN& m, int x, int y, bool contextual)
 {
     m.ddd(0) = contextual || m.desktop.controlHeld() ? 1 : 0;
@@ -62,18 +44,17 @@ bool MAP_MouseDown(MAIN& m, int x, int y, bool contextual)
     const PressRoute route = routePress(m, x, y);
     switch (route.target) {
     case PressTarget::TitleScreen:
-        fnkoukaon(m, kWelcomeSound);
+        fnkoukaon(m, SoundEffect::Welcome);
         loadSheetBuffers(m);
-        fnmausmainsb(m, TerrainMode);
+        fnmausmainsb(m, ScreenMode::TerrainMode);
         break;
     case PressTarget::Popup:
         handled = fnmausawn(m, route.x, route.y);
         break;
     case PressTarget::MapView:
-        handled = fnmausmap(m, route.x, route.y);
-        break;
     case PressTarget::LeftArea:
-        fnmausmmm(m, route.x, route.y);
+        if (const auto press = screenEntry(m.td(0)).pressLeft)
+            handled = press(m, route.x, route.y);
         break;
     case PressTarget::MapBar:
         fnmausmap2(m, route.x, route.y);
@@ -98,7 +79,7 @@ void MAP_MouseDrag(MAIN& m, int x, int y)
     if (m.desktop.ticks() <= m.tttime + 1)
         return;
     int ox = 0, oy = 0;
-    if (m.td(1) > kLastPopupWithoutMap) {
+    if (m.td(1) >= kFirstMapPopupKind) {
         ox = m.awn(0) + 5;
         oy = m.awn(1) + 5;
     }
@@ -109,10 +90,11 @@ void MAP_MouseDrag(MAIN& m, int x, int y)
 
 bool Event_KeyDown(MAIN& m, int key)
 {
-    if (m.td(0) == TerrainMode && isDigit(key)) {
+    if (inScreenMode(m, ScreenMode::TerrainMode) && isDigit(key)) {
         fnsetmapc(m, key - '0');
         fnrver(m);
-    } else if ((m.td(1) == kTerrainPaletteMoviePopup || m.td(1) == kTerrainPalettePopup) && isDigit(key)) {
+    } else if ((popupOpen(m, PopupKind::TerrainPaletteMoviePopup) || popupOpen(m, PopupKind::TerrainPalettePopup)) &&
+               isDigit(key)) {
         fnsetmapc(m, key - '0');
         fnrver(m);
     } else if ((key == 13 || key == 3) && m.td(1) > 0) {

@@ -33,7 +33,3 @@ struct PressRoute {
     int y;
 };
 PressRoute routePress(const MAIN& m, int x, int y);
-
-// Modifier test: 0 Shift held now, 1 the last press was contextual or made
-// with Control held, 2 Option held now; false for anything else.
-bool fnakey(MAIN& m, int test);

@@ -1,9 +1,9 @@
 #include "app/menus.h"
 
 #include "app/frame.h"
-#include "app/main_state.h"
-#include "app/new_world.h"
-#include "app/sound.h"
+#include "state/main_state.h"
+#include "state/new_world.h"
+#include "state/sound.h"
 #include "files/map_file.h"
 #include "files/scenario_file.h"
 

@@ -1,33 +1,23 @@
 #include "app/startup.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "app/frame.h"
-#include "app/main_state.h"
-#include "app/new_world.h"
+#include "state/main_state.h"
+#include "state/new_world.h"
 #include "files/catalogue_file.h"
 #include "platform/desktop.h"
 #include "render/buffers.h"
 
 #include <QDir>
 
-void writeDefaultItem(MAIN& m, int k, int j)
-{
-    m.itemD(k, j, 0) = 1;
-    const std::string line = std::to_string(k) + "/" + std::to_string(j);
-    std::string comment = oneByte(int(line.size())) + line;
-    if (k == 5 || k == 6)
-        comment += oneByte(0);
-    m.icom(k, j) = comment;
-}
-
 void Event_Open(MAIN& m)
 {
-    m.td(0) = TitleMode;
+    m.td(0) = static_cast<int>(ScreenMode::TitleMode);
     m.cvd(6) = -1;
     m.cvd(4) = 1;
     m.cvd(5) = 1;
 
-    const QString catalogue = QDir(m.desktop.applicationFolder()).filePath(kCatalogueFileName);
+    const QString catalogue = besideApplication(m, QLatin1String(kCatalogueFileName));
     if (!fndatasl(m, catalogue, kCatalogueFileName)) {
         for (int k = 0; k <= 6; ++k)
             for (int j = 0; j <= 99; ++j)

@@ -1,7 +1,7 @@
 #include "dialog/entry_modes.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "dialog/entry_window.h"
 #include "items/item_kinds.h"
 #include "platform/cp932.h"

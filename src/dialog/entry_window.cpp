@@ -1,9 +1,9 @@
 #include "dialog/entry_window.h"
 
-#include "app/byte_text.h"
-#include "app/frame.h"
+#include "state/byte_text.h"
+#include "state/shell.h"
 #include "app/menus.h"
-#include "app/sound.h"
+#include "state/sound.h"
 #include "dialog/number_entry.h"
 #include "dialog/one_line_entry.h"
 #include "dialog/text_lines_entry.h"
@@ -263,7 +263,7 @@ void Window2::done(int result)
 void Window2::Event_Close()
 {
     if (owner_)
-        fnrver(*owner_);
+        recomposeFrame(*owner_);
 }
 
 // Escape presses nothing; Return and Enter press the default button "入力".

@@ -1,7 +1,7 @@
 #include "dialog/number_entry.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "dialog/entry_window.h"
 
 #include <algorithm>

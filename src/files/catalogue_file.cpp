@@ -1,8 +1,8 @@
 #include "files/catalogue_file.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
-#include "app/startup.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
+#include "state/new_world.h"
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
 #include "platform/desktop.h"

@@ -1,7 +1,7 @@
 #include "files/event_file.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "files/event_library.h"
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
@@ -33,7 +33,7 @@ const std::string& elementRecord(const MAIN& m, int ref)
 std::optional<CurrentEvent> currentEvent(const MAIN& m)
 {
     CurrentEvent ev;
-    if (m.td(0) == MapEventsMode) {
+    if (inScreenMode(m, ScreenMode::MapEventsMode)) {
         const int map = m.mxy(0), area = m.pal(3), k = m.pal(4) + kEventsPerPage * m.pal(1);
         if (map < 0 || map > 4 || area < 0 || area > 4 || k < 0 || k > 199)
             return std::nullopt;
@@ -45,7 +45,7 @@ std::optional<CurrentEvent> currentEvent(const MAIN& m)
         ev.script = m.midc(map, area, k);
         return ev;
     }
-    if (m.td(0) != SpecialEventsMode)
+    if (!inScreenMode(m, ScreenMode::SpecialEventsMode))
         return std::nullopt;
     const int list = m.pal(3), row = m.pal(2);
     if (list < WorldEvents || list > WorldItems || row < 0 || row >= kListRows[list])
@@ -69,7 +69,7 @@ void putIntoCurrentEvent(MAIN& m, const std::string& script, const std::string& 
 {
     if (!currentEvent(m))
         return;
-    if (m.td(0) == MapEventsMode) {
+    if (inScreenMode(m, ScreenMode::MapEventsMode)) {
         const int map = m.mxy(0), area = m.pal(3), k = m.pal(4) + kEventsPerPage * m.pal(1);
         m.midc(map, area, k) = script;
         m.mido(map, area, k) = name;

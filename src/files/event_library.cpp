@@ -1,7 +1,7 @@
 #include "files/event_library.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "files/event_file.h"
 #include "files/file_encodings.h"
 #include "files/value_checks.h"

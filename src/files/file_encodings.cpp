@@ -1,8 +1,8 @@
 #include "files/file_encodings.h"
 
-#include "app/byte_text.h"
-#include "app/error_window.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/error_report.h"
+#include "state/main_state.h"
 #include "platform/byte_stream.h"
 #include "platform/cp932.h"
 #include "platform/desktop.h"
@@ -74,12 +74,6 @@ QString dialogFileName(std::string_view bytes)
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     name.replace(QLatin1Char('\\'), QLatin1Char('_'));
     return name;
-}
-
-// Resolves a name in the folder of the application.
-QString besideApplication(const MAIN& m, const QString& name)
-{
-    return QDir(m.desktop.applicationFolder()).filePath(name);
 }
 
 // Lists the files of a folder in a stable order, so pages of a listing do not shift.

@@ -8,7 +8,8 @@
 // Readers work on the bytes of a whole file held in memory (ByteReader), so
 // they can be driven from a buffer as well as from a file.
 
-#include "app/byte_text.h"
+#include "state/app_folder.h"
+#include "state/byte_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,8 +56,6 @@ std::string baseFileName(const MAIN& m);
 // Shift-JIS, with path separators replaced so it stays one name.
 QString dialogFileName(std::string_view bytes);
 
-// The path of `name` in the folder beside the application.
-QString besideApplication(const MAIN& m, const QString& name);
 // The files (not folders) directly in `folder`, sorted by name byte by byte;
 // empty when `folder` is not a folder.
 QStringList filesInFolder(const QString& folder);

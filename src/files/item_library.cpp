@@ -1,6 +1,6 @@
 #include "files/item_library.h"
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 #include "files/catalogue_file.h"
 #include "platform/byte_stream.h"
 #include "platform/cp932.h"

@@ -7,7 +7,7 @@
 
 #include "platform/fixed_array.h"
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 
 class ByteReader;
 class ByteWriter;

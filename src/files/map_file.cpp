@@ -1,8 +1,8 @@
 #include "files/map_file.h"
 
-#include "app/byte_text.h"
-#include "app/frame.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/shell.h"
+#include "state/main_state.h"
 #include "files/map_blocks.h"
 #include "platform/byte_stream.h"
 #include "platform/desktop.h"
@@ -77,6 +77,6 @@ bool _lordM_Action(MAIN& m)
         if (loadFile(m, path, kLargestMapFile, read) == FileCheck::Read)
             putMapBlocks(m, currentMap(m), *map, false);
     }
-    fnrver(m);
+    recomposeFrame(m);
     return false;
 }

@@ -1,10 +1,10 @@
 #include "files/scenario_file.h"
 
-#include "app/byte_text.h"
-#include "app/error_window.h"
-#include "app/frame.h"
-#include "app/main_state.h"
-#include "app/popup_life.h"
+#include "state/byte_text.h"
+#include "state/error_report.h"
+#include "state/shell.h"
+#include "state/main_state.h"
+#include "state/popup_life.h"
 #include "files/file_encodings.h"
 #include "files/scenario_format.h"
 #include "platform/desktop.h"
@@ -61,7 +61,7 @@ void fnslS(MAIN& m, bool ask)
         else if (saveWholeFile(m, path, scenarioFileBytes(m)))
             m.savname = QFileInfo(path).absoluteFilePath();
     }
-    fnrver(m);
+    recomposeFrame(m);
 }
 
 // Opens a scenario chosen by the user; the view is reset whatever happened.
@@ -71,5 +71,5 @@ void fnslL(MAIN& m)
     if (!path.isEmpty())
         loadScenario(m, path);
     fncls(m);
-    fnrver(m);
+    recomposeFrame(m);
 }

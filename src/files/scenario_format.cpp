@@ -1,7 +1,7 @@
 #include "files/scenario_format.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
 

@@ -1,10 +1,10 @@
 #include "items/ability_tables.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "items/ability_rows.h"
-#include "items/cp_effects.h"
-#include "items/cp_kinds.h"
-#include "items/cp_labels.h"
+#include "tables/cp_effects.h"
+#include "tables/cp_kinds.h"
+#include "tables/cp_labels.h"
 #include "tables/techniques_spells.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "items/item_kinds.h"
 
-#include "app/table_entry.h"
+#include "state/table_entry.h"
 
 #include <iterator>
 #include <string_view>

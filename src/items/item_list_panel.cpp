@@ -1,7 +1,8 @@
 #include "items/item_list_panel.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/popup_kinds.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "items/item_kinds.h"
 #include "items/item_record.h"
 #include "items/item_value.h"
@@ -13,7 +14,6 @@ namespace {
 
 // The pop-up that copies a library entry into the catalogue; while it is open
 // the panel pages through the library by td(3).
-constexpr int kCopyItemPopup = 137;
 
 constexpr int kRows = 25;
 constexpr int kRowHeight = 15;
@@ -32,7 +32,7 @@ void fnoeitem(MAIN& m, int x, int y, int range, int buffer)
 {
     Graphics& g = m.offg(buffer);
     const int kind = m.pal(0);
-    const bool copying = m.td(1) == kCopyItemPopup;
+    const bool copying = popupOpen(m, PopupKind::CopyItemPopup);
 
     g.drawString(kntext(u8"名前"), x + 60, y + 15);
     g.drawString(kntext(u8"値段"), x + 200, y + 15);

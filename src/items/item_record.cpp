@@ -1,7 +1,7 @@
 #include "items/item_record.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "items/item_value.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "items/item_value.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "items/ability_tables.h"
-#include "items/cp_effects.h"
+#include "tables/cp_effects.h"
 #include "items/item_kinds.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "items/scroll_cost.h"
 
-#include "app/byte_text.h"
-#include "items/cp_effects.h"
+#include "state/byte_text.h"
+#include "tables/cp_effects.h"
 
 #include <algorithm>
 #include <iterator>

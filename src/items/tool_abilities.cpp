@@ -1,6 +1,6 @@
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "items/ability_rows.h"
-#include "items/cp_effects.h"
+#include "tables/cp_effects.h"
 
 // The abilities of tools. A tool's first cost byte is load, which the tool's
 // capacity must carry; its second is load relief in twentieths. 0 is neutral

@@ -1,7 +1,7 @@
 #include "map/brushes.h"
 
-#include "app/input.h"
-#include "app/main_state.h"
+#include "state/modifiers.h"
+#include "state/main_state.h"
 #include "map/map_view.h"
 #include "map/terrain_selection.h"
 #include "platform/desktop.h"
@@ -52,12 +52,12 @@ void fnkaku(MAIN& m, int c, int r)
     if (!inMapArrays(mx, my))
         return;
     const int map = m.mxy(0);
-    switch (m.td(0)) {
-    case TerrainMode:
+    switch (screenMode(m)) {
+    case ScreenMode::TerrainMode:
         if (m.pal(0) >= 0)
             m.mapd(map, mx, my) = terrainCodeOfSelection(m);
         break;
-    case ObjectsMode:
+    case ScreenMode::ObjectsMode:
         if (m.mxy(3) != 0)
             break;
         if (fnakey(m, 0))
@@ -65,7 +65,7 @@ void fnkaku(MAIN& m, int c, int r)
         else if (m.pal(0) >= 0)
             m.mapd5(map, mx, my) = m.pal(0) + 100 * m.pal(2) + 1;
         break;
-    case LayersMode:
+    case ScreenMode::LayersMode:
         if (m.pal(6) >= 0)
             m.mapd4(map, mx, my) = m.pal(6);
         break;

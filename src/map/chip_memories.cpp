@@ -1,15 +1,14 @@
 #include "map/chip_memories.h"
 
-#include "app/input.h"
-#include "app/main_state.h"
-#include "app/sound.h"
+#include "state/popup_kinds.h"
+#include "state/modifiers.h"
+#include "state/main_state.h"
+#include "state/sound.h"
 #include "map/terrain_selection.h"
 #include "render/terrain_renderer.h"
 
 namespace {
 
-constexpr int kTerrainPaletteMoviePopup = 130;
-constexpr int kTerrainPalettePopup = 131;
 constexpr int kRefusedSound = 122;
 
 // The family numbers of the terrain-palette pop-ups, in td(6).
@@ -62,11 +61,11 @@ void store(MAIN& m, int n)
 // a digit key calls this.
 void fnsetmapc(MAIN& m, int n)
 {
-    if (m.td(1) == kTerrainPaletteMoviePopup || m.td(1) == kTerrainPalettePopup) {
+    if (popupOpen(m, PopupKind::TerrainPaletteMoviePopup) || popupOpen(m, PopupKind::TerrainPalettePopup)) {
         loadIntoPopup(m, m.qzmap(n));
         return;
     }
-    if (m.td(0) != TerrainMode)
+    if (!inScreenMode(m, ScreenMode::TerrainMode))
         return;
     if (fnakey(m, 1))
         store(m, n);

@@ -1,6 +1,6 @@
 #include "map/look_around.h"
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 #include "render/buffers.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"

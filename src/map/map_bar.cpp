@@ -1,8 +1,9 @@
 #include "map/map_bar.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
-#include "app/stepper.h"
+#include "state/popup_kinds.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
+#include "tables/value_stepper.h"
 #include "map/map_view.h"
 #include "render/buffers.h"
 #include "render/primitives.h"
@@ -27,9 +28,6 @@ constexpr int kLargestLayerView = 10;
 constexpr int kLargestEventPage = 16;
 constexpr int kLargestZoom = 3;
 
-// Location pop-ups that pick a place on the current map: their map buttons
-// do not switch maps.
-constexpr int kCurrentMapLocationPopups[] = {21, 23};
 
 bool onButton(int x, int left) { return x >= left && x < left + kButtonSize; }
 
@@ -69,7 +67,7 @@ void fnmausmap2(MAIN& m, int x, int y)
     if (y < kButtonTop || y >= kButtonTop + kButtonSize)
         return;
     const bool currentMapOnly =
-        m.td(1) == kCurrentMapLocationPopups[0] || m.td(1) == kCurrentMapLocationPopups[1];
+        popupOpen(m, PopupKind::SameMapLocationPopup) || popupOpen(m, PopupKind::SameMapLocationAt6Popup);
     if (x >= kMapButtons && x < kMapButtons + 5 * kButtonSize) {
         if (!currentMapOnly)
             m.mxy(0) = (x - kMapButtons) / kButtonSize;

@@ -1,8 +1,9 @@
 #include "map/map_clicks.h"
 
-#include "app/input.h"
-#include "app/main_state.h"
-#include "app/popup_life.h"
+#include "state/popup_kinds.h"
+#include "state/modifiers.h"
+#include "state/main_state.h"
+#include "state/popup_life.h"
 #include "map/brushes.h"
 #include "map/look_around.h"
 #include "map/map_view.h"
@@ -14,9 +15,7 @@ namespace {
 
 // A held contextual press scrolls at most one step every this many ticks.
 constexpr int kScrollPace = 4;
-constexpr int kFirstLocationPopup = 21;
 constexpr int kLastLocationPopup = 40;
-constexpr int kLookAroundPopup = 133;
 constexpr int kMapAreas = 5;      // areas 0..4 hold the events the editor shows
 constexpr int kEventsPerArea = 200;
 
@@ -83,22 +82,22 @@ bool fnmausmap(MAIN& m, int x, int y)
     const int c = x / cs, r = y / cs;
     const int map = m.mxy(0);
     const int mx = m.mxy(1) + c, my = m.mxy(2) + r;
-    const int mode = m.td(0);
+    const ScreenMode mode = screenMode(m);
     const bool option = fnakey(m, 2);
 
-    if (m.td(1) >= kFirstLocationPopup && m.td(1) <= kLastLocationPopup) {
+    if (m.td(1) >= kFirstMapPopupKind && m.td(1) <= kLastLocationPopup) {
         // The pop-up's confirm tests the cell against the map's size.
         m.td(3) = mx;
         m.td(4) = my;
         return false;
     }
-    if (mode == TerrainMode && option) {
+    if (mode == ScreenMode::TerrainMode && option) {
         if (!inMapArrays(mx, my))
             return true;
         selectTerrainCode(m, m.mapd(map, mx, my));
         return false;
     }
-    if (mode == ObjectsMode && option) {
+    if (mode == ScreenMode::ObjectsMode && option) {
         if (!inMapArrays(mx, my))
             return true;
         const int v = m.mapd5(map, mx, my);
@@ -109,26 +108,25 @@ bool fnmausmap(MAIN& m, int x, int y)
         }
         return false;
     }
-    if (mode == TerrainMode && m.pal(3) == CopyPasteTool && m.td(1) == 0) {
+    if (mode == ScreenMode::TerrainMode && m.pal(3) == CopyPasteTool && m.td(1) == 0) {
         m.cvd(0) = mx;
         m.cvd(1) = my;
         return false;
     }
-    if (mode >= TerrainMode && mode <= MapEventsMode && m.mxy(7) == 1) {
+    if (mode >= ScreenMode::TerrainMode && mode <= ScreenMode::MapEventsMode && m.mxy(7) == 1) {
         // On a looping map only a centre inside the map can be looked around.
         if (m.mapd2(map) <= 0 && !knwhan(m, mx, my))
             return true;
         m.td(2) = c;
         m.td(3) = r;
-        m.td(1) = kLookAroundPopup;
-        daiawn(m, 50, 50, 322, 362, -1);
+        openPopup(m, PopupKind::LookAroundPopup, 50, 50, -1);
         return false;
     }
-    if (mode >= TerrainMode && mode <= LayersMode) {
+    if (mode >= ScreenMode::TerrainMode && mode <= ScreenMode::LayersMode) {
         paintWithBrush(m, c, r);
         return true;
     }
-    if (mode == MapEventsMode) {
+    if (mode == ScreenMode::MapEventsMode) {
         mapEventsClick(m, mx, my);
         return false;
     }

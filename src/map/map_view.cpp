@@ -1,12 +1,9 @@
 #include "map/map_view.h"
 
-#include "app/main_state.h"
-#include "items/item_list_panel.h"
-#include "map/companion_form.h"
+#include "state/main_state.h"
+#include "state/shell.h"
 #include "map/map_bar.h"
 #include "map/overlays.h"
-#include "map/scenario_item_list.h"
-#include "movies/movie_stage.h"
 #include "render/buffers.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
@@ -17,13 +14,7 @@ namespace {
 constexpr int kCell = 24;          // a cell of the object and swatch sheets
 constexpr int kNoLayerPicture = -1;
 
-// Whether the left area shows the map view: the four map modes, and the
-// special-events screen while a (location) pop-up draws its map.
-bool showsMapView(const MAIN& m)
-{
-    const int mode = m.td(0);
-    return (mode >= TerrainMode && mode <= MapEventsMode) || (mode == SpecialEventsMode && m.td(1) > 0);
-}
+} // namespace
 
 // The map view and its bar with the view's corner at (x, y) of buffer b.
 void drawMapView(MAIN& m, int x, int y, int b)
@@ -37,8 +28,6 @@ void drawMapView(MAIN& m, int x, int y, int b)
     fnover2(m, true);
 }
 
-} // namespace
-
 // The cell size follows the zoom: 24 pixels at zoom 0 down to 6 at zoom 3.
 int viewCellSize(const MAIN& m) { return kCell / (m.mxy(6) + 1); }
 
@@ -51,32 +40,16 @@ int highestOrigin(int zoom) { return 159 - 20 * (zoom + 1); }
 // The map arrays hold 150 × 150 cells whatever the map's size.
 bool inMapArrays(int x, int y) { return x >= 0 && x < kMapCells && y >= 0 && y < kMapCells; }
 
-// Chooses the left area's screen by the screen mode.
+// Chooses the left area's screen by the screen mode (the screen table). The
+// special-events screen shows the map view while a location pop-up is open.
 void fnomap(MAIN& m, int x, int y, int buffer)
 {
-    if (showsMapView(m)) {
+    if (inScreenMode(m, ScreenMode::SpecialEventsMode) && m.td(1) > 0) {
         drawMapView(m, x, y, buffer);
         return;
     }
-    switch (m.td(0)) {
-    case MoviesMode:
-        fnomov(m);
-        break;
-    case SpecialEventsMode:
-        drawCompanionForm(m);
-        break;
-    case ScenarioItemsMode:
-        drawScenarioItemList(m);
-        break;
-    case ItemCatalogueMode:
-        fnoeitem(m, 0, 0, 0, ScreenBuffer);
-        break;
-    case ItemDatabaseMode:
-        fnoeitem(m, 0, 0, 1, ScreenBuffer);
-        break;
-    default:
-        break; // the title screen is drawn by the frame itself
-    }
+    if (const auto draw = screenEntry(m.td(0)).drawLeft)
+        draw(m, x, y, buffer);
 }
 
 // One view cell: outside the map the outside chip (the void on a looping map);
@@ -105,7 +78,7 @@ void fnpatu(MAIN& m, int column, int row, int x, int y, int buffer)
             if (m.mxy(3) == 0)
                 object = m.mapd5(map, mx, my);
         }
-        if (m.td(0) == LayersMode)
+        if (inScreenMode(m, ScreenMode::LayersMode))
             swatch = layer;
     }
 

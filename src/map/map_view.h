@@ -25,6 +25,10 @@ int highestOrigin(int zoom);
 // whatever the current map's size.
 bool inMapArrays(int x, int y);
 
+// Draws the map view and its bar with the view's corner at (x, y) of buffer
+// `buffer`: the left area of the four map screens.
+void drawMapView(MAIN& m, int x, int y, int buffer);
+
 // Draws the left area of the current screen mode. The map view and its bar
 // go to (x, y) of buffer `buffer`; every other screen is drawn into the
 // screen buffer at the canvas's top-left.

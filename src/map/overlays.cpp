@@ -1,7 +1,8 @@
 #include "map/overlays.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/popup_kinds.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "map/map_view.h"
 #include "platform/desktop.h"
 #include "render/buffers.h"
@@ -14,7 +15,6 @@
 namespace {
 
 // The location pop-ups that show the picked cell under their map.
-constexpr int kFirstMarkedLocationPopup = 21;
 constexpr int kLastMarkedLocationPopup = 38;
 constexpr int kCopyPasteTool = 5;
 // Cell 8 of GFnorimono is the copy icon, cell 9 the paste icon.
@@ -85,13 +85,13 @@ void drawCopyPasteBlock(MAIN& m)
 void fnover2(MAIN& m, bool composing)
 {
     const int kind = m.td(1);
-    if (kind >= kFirstMarkedLocationPopup && kind <= kLastMarkedLocationPopup) {
+    if (kind >= kFirstMapPopupKind && kind <= kLastMarkedLocationPopup) {
         if (composing)
             drawLocationLine(m);
         drawLocationMark(m, composing);
         return;
     }
-    if (m.td(0) == TerrainMode && m.pal(3) == kCopyPasteTool && kind == 0) {
+    if (inScreenMode(m, ScreenMode::TerrainMode) && m.pal(3) == kCopyPasteTool && kind == 0) {
         drawCopyPasteBlock(m);
         if (!composing)
             m.desktop.refreshCanvas(QRect(0, 0, kViewSize, kViewSize));

@@ -1,7 +1,7 @@
 #include "map/scenario_item_list.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "render/buffers.h"
 
 #include <string>

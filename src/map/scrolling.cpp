@@ -1,7 +1,8 @@
 #include "map/scrolling.h"
 
-#include "app/input.h"
-#include "app/main_state.h"
+#include "state/popup_kinds.h"
+#include "state/modifiers.h"
+#include "state/main_state.h"
 #include "map/map_view.h"
 #include "map/overlays.h"
 #include "platform/desktop.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-// Pop-up kinds from this one on draw a map view of their own, five pixels
-// inside their corner.
-constexpr int kFirstPopupWithMap = 21;
 constexpr int kShiftStep = 10;
 
 enum class Direction { Up, Right, Left, Down };
@@ -22,7 +20,7 @@ enum class Direction { Up, Right, Left, Down };
 void scroll(MAIN& m, Direction d)
 {
     int vx = 0, vy = 0; // the view's corner in the screen buffer
-    if (m.td(1) >= kFirstPopupWithMap) {
+    if (m.td(1) >= kFirstMapPopupKind) {
         vx = m.awn(0) + 5;
         vy = m.awn(1) + 5;
     }

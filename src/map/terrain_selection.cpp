@@ -1,6 +1,6 @@
 #include "map/terrain_selection.h"
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 #include "render/terrain_renderer.h"
 
 namespace {

@@ -1,28 +1,18 @@
 #include "panel/panel_frame.h"
 
-#include "app/main_state.h"
-#include "files/item_library.h"
+#include "state/main_state.h"
+#include "state/shell.h"
 
-// The panel pages are not drawn yet.
-void fnomain(MAIN&) {}
-
-// The panel pages do not answer presses yet.
-void fnmausmain(MAIN&, int, int) {}
-
-// Enters a screen mode with its selection registers at their start values.
-void fnmausmainsb(MAIN& m, int mode)
+// The page of the current screen mode, from the screen table.
+void fnomain(MAIN& m)
 {
-    m.td(0) = mode;
-    for (int i = 0; i <= 6; ++i)
-        m.pal(i) = 0;
-    if (mode == TerrainMode || mode == ObjectsMode)
-        m.pal(0) = -1;
-    else if (mode == LayersMode)
-        m.pal(6) = -1;
-    else if (mode == ItemCatalogueMode)
-        m.pal(3) = 1;
-    else if (mode == ItemDatabaseMode)
-        ITset(m); // the first page of the item library
-    // Entering the movie screen will load the selected step once the movie
-    // editor exists.
+    if (const auto draw = screenEntry(m.td(0)).drawPanel)
+        draw(m);
+}
+
+// A press on the page of the current screen mode, from the screen table.
+void fnmausmain(MAIN& m, int x, int y)
+{
+    if (const auto press = screenEntry(m.td(0)).pressPanel)
+        press(m, x, y);
 }

@@ -8,5 +8,3 @@ struct MAIN;
 void fnomain(MAIN& m);
 // A press on the main panel, in panel coordinates (canvas x - 480, canvas y).
 void fnmausmain(MAIN& m, int x, int y);
-// Enters a screen mode and resets its selection registers.
-void fnmausmainsb(MAIN& m, int mode);

@@ -1,11 +1,14 @@
 #include "popups/popup_frame.h"
 
-#include "app/main_state.h"
+#include "state/main_state.h"
+#include "state/shell.h"
 
-// The pop-up kinds are not drawn yet: only the (empty) pop-up layer is laid
-// over the frozen screen.
+// Draws the body of the open pop-up's kind (from the pop-up table) into the
+// pop-up layer, then lays the layer over the frozen screen.
 void fnover(MAIN& m)
 {
+    if (const auto draw = popupEntry(m.td(1)).draw)
+        draw(m);
     m.offg(ScreenBuffer).drawPicture(m.offp(PopupLayerBuffer), 0, 0, kCanvasWidth, kCanvasHeight, 0, 0, kCanvasWidth,
                                      kCanvasHeight);
 }

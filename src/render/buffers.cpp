@@ -1,6 +1,6 @@
 #include "render/buffers.h"
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 
 // Makes buffer n afresh: white, with black as its colour.
 void kngazou(MAIN& m, int w, int h, int n, int transparent)

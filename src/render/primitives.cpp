@@ -1,6 +1,6 @@
 #include "render/primitives.h"
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 #include "render/buffers.h"
 
 #include <QPoint>

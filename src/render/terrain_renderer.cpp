@@ -1,6 +1,6 @@
 #include "render/terrain_renderer.h"
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 #include "render/buffers.h"
 #include "render/chip_lists.h"
 #include "render/primitives.h"

@@ -1,9 +1,9 @@
 #include "tables/companion_options.h"
 
-#include "app/byte_text.h"
-#include "items/cp_labels.h"
+#include "state/byte_text.h"
+#include "tables/cp_labels.h"
 #include "tables/name_tables.h"
-#include "app/table_entry.h"
+#include "state/table_entry.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "tables/item_effects.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
 #include "tables/name_hash.h"
 #include "tables/techniques_spells.h"
 

@@ -1,6 +1,6 @@
 #include "tables/item_job_fit.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "tables/jobs.h"
 #include "tables/name_hash.h"
 

@@ -1,6 +1,6 @@
 #include "tables/monster_names.h"
 
-#include "app/table_entry.h"
+#include "state/table_entry.h"
 
 #include <string_view>
 

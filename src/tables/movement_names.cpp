@@ -1,6 +1,6 @@
 #include "tables/movement_names.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 
 #include <string_view>
 

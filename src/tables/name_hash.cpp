@@ -1,6 +1,6 @@
 #include "tables/name_hash.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 
 #include <cstdint>
 #include <iterator>

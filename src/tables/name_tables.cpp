@@ -1,7 +1,7 @@
 #include "tables/name_tables.h"
 
-#include "app/byte_text.h"
-#include "app/table_entry.h"
+#include "state/byte_text.h"
+#include "state/table_entry.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #include "tables/value_references.h"
 
-#include "app/byte_text.h"
-#include "app/main_state.h"
-#include "app/table_entry.h"
-#include "items/cp_kinds.h"
+#include "state/byte_text.h"
+#include "state/main_state.h"
+#include "state/table_entry.h"
+#include "tables/cp_kinds.h"
 
 #include <iterator>
 #include <string_view>

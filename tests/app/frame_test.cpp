@@ -1,6 +1,6 @@
 // Frame composition and the title screen.
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "app/frame.h"
 #include "app/startup.h"
 #include "render/sheets.h"
@@ -67,7 +67,7 @@ TEST_F(Frame, TheTitleLinesSitWhereTheLayoutPutsThem)
 
 TEST_F(Frame, EveryFrameStartsGreyAndEmptiesThePopupLayer)
 {
-    m.td(0) = TerrainMode;
+    m.td(0) = int(ScreenMode::TerrainMode);
     m.offg(PopupLayerBuffer).setColor(1, 2, 3);
     m.offg(PopupLayerBuffer).fillRect(0, 0, 880, 650);
     m.offg(ScreenBuffer).setColor(9, 9, 9);

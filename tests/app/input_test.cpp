@@ -1,7 +1,8 @@
 // Routing of presses, drags and keys.
 
 #include "app/input.h"
-#include "app/popup_life.h"
+#include "state/modifiers.h"
+#include "state/popup_life.h"
 #include "app/startup.h"
 #include "support/test_desktop.h"
 
@@ -26,19 +27,19 @@ TEST_F(Input, ThePressRegionsTileTheCanvas)
         int rx, ry;
     };
     const Case cases[] = {
-        {TerrainMode, 0, 0, PressTarget::MapView, 0, 0},
-        {TerrainMode, 479, 479, PressTarget::MapView, 479, 479},
-        {MapEventsMode, 479, 479, PressTarget::MapView, 479, 479},
-        {MoviesMode, 479, 479, PressTarget::LeftArea, 479, 479},
-        {ItemDatabaseMode, 0, 0, PressTarget::LeftArea, 0, 0},
-        {TerrainMode, 0, 480, PressTarget::MapBar, 0, 0},
-        {LayersMode, 479, 529, PressTarget::MapBar, 479, 49},
-        {MoviesMode, 479, 529, PressTarget::Nothing, 479, 49},
-        {TerrainMode, 480, 0, PressTarget::MainPanel, 0, 0},
-        {SpecialEventsMode, 879, 529, PressTarget::MainPanel, 399, 529},
-        {TerrainMode, 480, 479, PressTarget::MainPanel, 0, 479},
-        {TerrainMode, 0, 530, PressTarget::Palette, 0, 0},
-        {MoviesMode, 879, 649, PressTarget::Palette, 879, 119},
+        {int(ScreenMode::TerrainMode), 0, 0, PressTarget::MapView, 0, 0},
+        {int(ScreenMode::TerrainMode), 479, 479, PressTarget::MapView, 479, 479},
+        {int(ScreenMode::MapEventsMode), 479, 479, PressTarget::MapView, 479, 479},
+        {int(ScreenMode::MoviesMode), 479, 479, PressTarget::LeftArea, 479, 479},
+        {int(ScreenMode::ItemDatabaseMode), 0, 0, PressTarget::LeftArea, 0, 0},
+        {int(ScreenMode::TerrainMode), 0, 480, PressTarget::MapBar, 0, 0},
+        {int(ScreenMode::LayersMode), 479, 529, PressTarget::MapBar, 479, 49},
+        {int(ScreenMode::MoviesMode), 479, 529, PressTarget::Nothing, 479, 49},
+        {int(ScreenMode::TerrainMode), 480, 0, PressTarget::MainPanel, 0, 0},
+        {int(ScreenMode::SpecialEventsMode), 879, 529, PressTarget::MainPanel, 399, 529},
+        {int(ScreenMode::TerrainMode), 480, 479, PressTarget::MainPanel, 0, 479},
+        {int(ScreenMode::TerrainMode), 0, 530, PressTarget::Palette, 0, 0},
+        {int(ScreenMode::MoviesMode), 879, 649, PressTarget::Palette, 879, 119},
     };
     for (const Case& c : cases) {
         m.td(0) = c.mode;
@@ -63,7 +64,7 @@ TEST_F(Input, AnOpenPopupTakesEveryPressRelativeToItsCorner)
     EXPECT_EQ(corner.x, 0);
     EXPECT_EQ(corner.y, 0);
     // The title screen takes the press before any pop-up.
-    m.td(0) = TitleMode;
+    m.td(0) = int(ScreenMode::TitleMode);
     EXPECT_EQ(routePress(m, 10, 600).target, PressTarget::TitleScreen);
 }
 
@@ -72,7 +73,7 @@ TEST_F(Input, TheFirstPressLoadsTheSheetsAndEntersTheTerrainScreen)
     w.desktop.tickCount = 500;
     const bool handled = MAP_MouseDown(m, 870, 640, true);
     EXPECT_FALSE(handled);
-    EXPECT_EQ(m.td(0), TerrainMode);
+    EXPECT_EQ(m.td(0), int(ScreenMode::TerrainMode));
     EXPECT_EQ(m.pal(0), -1);
     EXPECT_EQ(m.ddd(0), 1) << "a contextual press is remembered";
     EXPECT_TRUE(fnakey(m, 1));
@@ -102,7 +103,7 @@ TEST_F(Input, ControlHeldMakesAPressContextual)
 TEST_F(Input, UnhandledPressesRecomposeTheFrame)
 {
     leaveTitle();
-    m.td(0) = MoviesMode;
+    m.td(0) = int(ScreenMode::MoviesMode);
     const auto before = w.desktop.refreshes.size();
     EXPECT_FALSE(MAP_MouseDown(m, 10, 500, false)); // the map bar reaches no handler here
     EXPECT_EQ(w.desktop.refreshes.size(), before + 1);
@@ -170,7 +171,7 @@ TEST_F(Input, DigitKeysReachTheChipMemoryOfTheirNumber)
     leaveTitle();
     for (int n = 0; n <= 9; ++n)
         m.qzmap(n) = 10 * n + 1;
-    m.td(0) = ObjectsMode;
+    m.td(0) = int(ScreenMode::ObjectsMode);
     m.td(1) = 130;
     for (int n = 0; n <= 9; ++n) {
         Event_KeyDown(m, '0' + n);
@@ -204,16 +205,16 @@ TEST_F(Input, KeysRecomposeOnlyWhereTheyAct)
         bool recomposes;
     };
     const Case cases[] = {
-        {TerrainMode, 0, '3', true},
-        {TerrainMode, 60, '0', true},
-        {ObjectsMode, 0, '3', false},
-        {ObjectsMode, 131, '9', true},
-        {MoviesMode, 130, '5', true},
-        {ObjectsMode, 0, 13, false},
-        {ObjectsMode, 60, 13, true},
-        {ObjectsMode, 60, 3, true},
-        {TerrainMode, 0, 'a', false},
-        {TerrainMode, 60, 'a', false},
+        {int(ScreenMode::TerrainMode), 0, '3', true},
+        {int(ScreenMode::TerrainMode), 60, '0', true},
+        {int(ScreenMode::ObjectsMode), 0, '3', false},
+        {int(ScreenMode::ObjectsMode), 131, '9', true},
+        {int(ScreenMode::MoviesMode), 130, '5', true},
+        {int(ScreenMode::ObjectsMode), 0, 13, false},
+        {int(ScreenMode::ObjectsMode), 60, 13, true},
+        {int(ScreenMode::ObjectsMode), 60, 3, true},
+        {int(ScreenMode::TerrainMode), 0, 'a', false},
+        {int(ScreenMode::TerrainMode), 60, 'a', false},
     };
     for (const Case& c : cases) {
         m.td(0) = c.mode;

@@ -4,7 +4,7 @@
 // open it in a mode the way a caller does, type into its fields (keys for
 // plain ASCII, the input method's commit for Japanese), press its buttons.
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "dialog/entry_modes.h"
 #include "dialog/entry_window.h"
 #include "platform/cp932.h"

@@ -4,7 +4,7 @@
 
 #include "files/file_fixtures.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "files/event_file.h"
 #include "files/event_library.h"
 #include "support/test_desktop.h"
@@ -25,7 +25,7 @@ protected:
     // Selects map event (map, area, number) on the map-event list.
     void selectMapEvent(int map, int area, int number)
     {
-        m.td(0) = MapEventsMode;
+        m.td(0) = int(ScreenMode::MapEventsMode);
         m.mxy(0) = map;
         m.pal(3) = area;
         m.pal(1) = number / 10;
@@ -34,7 +34,7 @@ protected:
     // Selects row `row` of special-event list `list` (0 world events, 1 companions, 2 world items).
     void selectSpecialEvent(int list, int row)
     {
-        m.td(0) = SpecialEventsMode;
+        m.td(0) = int(ScreenMode::SpecialEventsMode);
         m.pal(3) = list;
         m.pal(2) = row;
     }
@@ -123,7 +123,7 @@ TEST_F(FilesEvent, ExportNameAndFailures)
     EXPECT_EQ(w.desktop.errors, QStringList{QStringLiteral("シナリオ保存に失敗しました")});
 
     // Outside the two event modes there is no current event: no dialog at all.
-    m.td(0) = TerrainMode;
+    m.td(0) = int(ScreenMode::TerrainMode);
     fnevsav(m, 0);
     fnevsav(m, 7);
     EXPECT_EQ(w.desktop.suggestedNames.size(), 2);

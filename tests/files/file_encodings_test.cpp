@@ -3,7 +3,7 @@
 
 #include "files/file_fixtures.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "files/file_encodings.h"
 #include "platform/byte_stream.h"
 #include "support/test_desktop.h"

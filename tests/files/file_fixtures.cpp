@@ -1,6 +1,6 @@
 #include "files/file_fixtures.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // Building blocks for the file tests: bytes written by hand, files in the
 // test's application folder, and a varied world to save and load.
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 
 #include <QString>
 

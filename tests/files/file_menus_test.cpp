@@ -3,7 +3,7 @@
 
 #include "files/file_fixtures.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "app/startup.h"
 #include "platform/qt/main_window.h"
 #include "support/test_desktop.h"

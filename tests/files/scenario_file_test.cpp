@@ -3,8 +3,8 @@
 
 #include "files/file_fixtures.h"
 
-#include "app/byte_text.h"
-#include "app/new_world.h"
+#include "state/byte_text.h"
+#include "state/new_world.h"
 #include "files/scenario_file.h"
 #include "files/scenario_format.h"
 #include "support/test_desktop.h"
@@ -159,7 +159,7 @@ TEST_F(FilesScenario, AcceptedTagsLoadAlikeOthersAreIgnoredQuietly)
 
 TEST_F(FilesScenario, LoadingEndsWithTheViewResetEvenWhenCancelled)
 {
-    m.td(0) = MapEventsMode;
+    m.td(0) = int(ScreenMode::MapEventsMode);
     m.td(1) = 12;
     m.mxy(0) = 3;
     m.mxy(1) = 40;
@@ -169,7 +169,7 @@ TEST_F(FilesScenario, LoadingEndsWithTheViewResetEvenWhenCancelled)
     EXPECT_EQ(m.mxy(0), 0);
     EXPECT_EQ(m.mxy(1), 0);
     EXPECT_EQ(m.mxy(5), 1);
-    EXPECT_EQ(m.td(0), MapEventsMode);
+    EXPECT_EQ(m.td(0), int(ScreenMode::MapEventsMode));
     EXPECT_EQ(m.wname(0), "kept");
     EXPECT_TRUE(m.savname.isEmpty());
 }

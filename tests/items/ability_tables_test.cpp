@@ -1,7 +1,7 @@
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "items/ability_tables.h"
-#include "items/cp_kinds.h"
-#include "items/cp_labels.h"
+#include "tables/cp_kinds.h"
+#include "tables/cp_labels.h"
 #include "tables/techniques_spells.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "items/item_list_panel.h"
 #include "render/render_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "items/item_record.h"
 #include "items/item_value.h"
 #include "support/test_desktop.h"

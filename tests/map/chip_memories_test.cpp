@@ -124,7 +124,7 @@ TEST_F(ChipMemories, RefusalsStoreNothing)
     EXPECT_EQ(m.pal(3), 5);
 
     // Outside the terrain screen and its pop-ups a digit does nothing.
-    m.td(0) = ObjectsMode;
+    m.td(0) = int(ScreenMode::ObjectsMode);
     m.pal(0) = 12;
     m.qzmap(1) = 400;
     key(1);
@@ -154,7 +154,7 @@ TEST_F(ChipMemories, ATerrainPalettePopupLoadsTheMemoryIntoItsSelection)
     contextualPress(); // loading ignores the last press
     for (int kind : {130, 131}) {
         for (const Case& c : cases) {
-            m.td(0) = ObjectsMode; // the pop-ups load in any screen mode
+            m.td(0) = int(ScreenMode::ObjectsMode); // the pop-ups load in any screen mode
             m.td(1) = kind;
             m.td(4) = m.td(5) = m.td(6) = 8;
             m.qzmap(2) = c.code;

@@ -3,7 +3,7 @@
 
 #include "map/map_fixture.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "app/frame.h"
 #include "items/item_list_panel.h"
 #include "map/map_view.h"
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(LeftArea, TheScenarioItemListShowsAPageOfSlots)
 {
-    m.td(0) = ScenarioItemsMode;
+    m.td(0) = int(ScreenMode::ScenarioItemsMode);
     m.mitem(3) = item(5, kntext(u8"古い地図"), kntext(u8"北の洞窟"));
     m.mitem(4) = item(6, kntext(u8"英雄"), "");
     m.mitem(5) = item(9, "odd", "kind");
@@ -110,7 +110,7 @@ TEST_F(LeftArea, TheItemScreensShowTheirItemPanelAtTheCanvasCorner)
     m.pal(2) = -1; // no selected row, so the panel is the same in any buffer
     QImage shown[2];
     for (int source : {0, 1}) {
-        m.td(0) = source == 0 ? ItemCatalogueMode : ItemDatabaseMode;
+        m.td(0) = source == 0 ? int(ScreenMode::ItemCatalogueMode) : int(ScreenMode::ItemDatabaseMode);
         clearScreens();
         fnomap(m, 100, 60, PopupLayerBuffer);
         shown[source] = region(ScreenBuffer, 0, 0, kCanvasWidth, kCanvasHeight);
@@ -127,7 +127,7 @@ TEST_F(LeftArea, TheItemScreensShowTheirItemPanelAtTheCanvasCorner)
 
 TEST_F(LeftArea, TheCompanionFormShowsTheChosenCompanion)
 {
-    m.td(0) = SpecialEventsMode;
+    m.td(0) = int(ScreenMode::SpecialEventsMode);
     for (int group : {0, 2}) {
         m.pal(3) = group;
         fnrver(m);

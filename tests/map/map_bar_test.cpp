@@ -127,7 +127,7 @@ TEST_F(MapBar, PressesBesideTheButtonsChangeNothing)
 
 TEST_F(MapBar, OtherScreensHaveNoMapBar)
 {
-    m.td(0) = MoviesMode;
+    m.td(0) = int(ScreenMode::MoviesMode);
     m.mxy(3) = 0;
     press(180, 20);
     EXPECT_EQ(m.mxy(3), 0);

@@ -196,7 +196,7 @@ TEST_F(MapClicks, TheCopyToolSetsItsAnchorAnywhere)
 TEST_F(MapClicks, TheLookToolOpensTheLookAroundPopup)
 {
     paintTestMap(0, 0, 0); // a looping 30-cell map
-    m.td(0) = ObjectsMode;
+    m.td(0) = int(ScreenMode::ObjectsMode);
     m.mxy(7) = 1;
     m.mxy(1) = 20;
     m.mxy(2) = 20;
@@ -229,7 +229,7 @@ class MapEvents : public MapClicks {
 protected:
     MapEvents()
     {
-        m.td(0) = MapEventsMode;
+        m.td(0) = int(ScreenMode::MapEventsMode);
         for (int a = 0; a < 8; ++a)
             for (int n = 0; n < 200; ++n) {
                 m.mida(0, a, n, 1) = 250;

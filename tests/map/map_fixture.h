@@ -8,7 +8,7 @@
 // renderers themselves (fnpatu2) or straight from the patterned sheets, never
 // from the look of the artwork.
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 #include "platform/qt/main_window.h"
 #include "support/test_desktop.h"
 

@@ -3,7 +3,7 @@
 
 #include "map/map_fixture.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "app/frame.h"
 #include "map/map_view.h"
 #include "render/buffers.h"
@@ -101,16 +101,16 @@ TEST_F(MapView, TheLayerViewHidesOtherLayersAndTheLayersScreenShowsSwatches)
         int swatch;
     };
     const Case cases[] = {
-        {TerrainMode, 3, 2, 7, 0, terrain, 33, 0},    // the layer the view is in
-        {TerrainMode, 3, 5, 9, 0, 9, 0, 0},           // another layer with a picture
-        {TerrainMode, 3, 5, -1, 0, terrain, 33, 0},   // another layer without one
-        {TerrainMode, 0, 5, 9, 0, terrain, 33, 0},    // no layer view
-        {TerrainMode, 0, 0, 9, 1, terrain, 0, 0},     // objects hidden
-        {LayersMode, 0, 4, 9, 0, terrain, 33, 4},     // swatch over the terrain
-        {LayersMode, 1, 4, 9, 0, 9, 0, 4},            // swatch over the layer picture
-        {LayersMode, 0, 0, 9, 0, terrain, 33, 0},     // layer 0 has no swatch
-        {ObjectsMode, 0, 4, 9, 0, terrain, 33, 0},    // no swatches outside the layers screen
-        {MapEventsMode, 11 - 1, 9, 9, 0, terrain, 33, 0}, // the view inside layer 9
+        {int(ScreenMode::TerrainMode), 3, 2, 7, 0, terrain, 33, 0},    // the layer the view is in
+        {int(ScreenMode::TerrainMode), 3, 5, 9, 0, 9, 0, 0},           // another layer with a picture
+        {int(ScreenMode::TerrainMode), 3, 5, -1, 0, terrain, 33, 0},   // another layer without one
+        {int(ScreenMode::TerrainMode), 0, 5, 9, 0, terrain, 33, 0},    // no layer view
+        {int(ScreenMode::TerrainMode), 0, 0, 9, 1, terrain, 0, 0},     // objects hidden
+        {int(ScreenMode::LayersMode), 0, 4, 9, 0, terrain, 33, 4},     // swatch over the terrain
+        {int(ScreenMode::LayersMode), 1, 4, 9, 0, 9, 0, 4},            // swatch over the layer picture
+        {int(ScreenMode::LayersMode), 0, 0, 9, 0, terrain, 33, 0},     // layer 0 has no swatch
+        {int(ScreenMode::ObjectsMode), 0, 4, 9, 0, terrain, 33, 0},    // no swatches outside the layers screen
+        {int(ScreenMode::MapEventsMode), 11 - 1, 9, 9, 0, terrain, 33, 0}, // the view inside layer 9
     };
     for (const Case& c : cases) {
         m.td(0) = c.mode;
@@ -254,7 +254,7 @@ TEST_F(MapView, TheMapBarMarksTheViewState)
 TEST_F(MapView, ALocationPopupGetsTheMapOnTheSpecialEventsScreenToo)
 {
     paintTestMap(0, 0, 1);
-    m.td(0) = SpecialEventsMode;
+    m.td(0) = int(ScreenMode::SpecialEventsMode);
     m.td(1) = 24;
     m.td(3) = 500; // picked far away: no mark
     m.offg(PopupLayerBuffer).setColor(255, 255, 255);

@@ -3,7 +3,7 @@
 
 #include "map/map_fixture.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "app/frame.h"
 #include "map/map_view.h"
 #include "map/overlays.h"

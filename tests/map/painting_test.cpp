@@ -44,7 +44,7 @@ bool brushCovers(int brush, int dx, int dy)
 
 TEST_F(Painting, EveryBrushAtEveryZoomWritesItsCellsAndDrawsThem)
 {
-    constexpr int kModes[] = {TerrainMode, ObjectsMode, LayersMode};
+    constexpr int kModes[] = {int(ScreenMode::TerrainMode), int(ScreenMode::ObjectsMode), int(ScreenMode::LayersMode)};
     for (int mode : kModes) {
         for (int zoom = 0; zoom < 4; ++zoom) {
             for (int brush = 0; brush < 5; ++brush) {
@@ -56,7 +56,7 @@ TEST_F(Painting, EveryBrushAtEveryZoomWritesItsCellsAndDrawsThem)
                 m.pal(1) = brush;
                 m.pal(0) = 50; // terrain: chip 50 of page 2 (code 250); objects: 7 of page 1 (object 108)
                 m.pal(2) = 2;
-                if (mode == ObjectsMode) {
+                if (mode == int(ScreenMode::ObjectsMode)) {
                     m.pal(0) = 7;
                     m.pal(2) = 1;
                 }
@@ -73,16 +73,16 @@ TEST_F(Painting, EveryBrushAtEveryZoomWritesItsCellsAndDrawsThem)
                     for (int dx = -3; dx <= 3; ++dx) {
                         const int mx = m.mxy(1) + c + dx, my = m.mxy(2) + r + dy;
                         const bool painted = brushCovers(brush, dx, dy);
-                        const int terrain = painted && mode == TerrainMode ? 250 : (mx * 7 + my * 13) % 400;
+                        const int terrain = painted && mode == int(ScreenMode::TerrainMode) ? 250 : (mx * 7 + my * 13) % 400;
                         const int oldObject = (mx + my) % 3 == 0 ? 1 + (mx * 3 + my) % 1280 : 0;
-                        const int object = painted && mode == ObjectsMode ? 108 : oldObject;
-                        const int layer = painted && mode == LayersMode ? 6 : 0;
+                        const int object = painted && mode == int(ScreenMode::ObjectsMode) ? 108 : oldObject;
+                        const int layer = painted && mode == int(ScreenMode::LayersMode) ? 6 : 0;
                         ASSERT_EQ(m.mapd(0, mx, my), terrain) << mode << "/" << zoom << "/" << brush;
                         ASSERT_EQ(m.mapd5(0, mx, my), object) << mode << "/" << zoom << "/" << brush;
                         ASSERT_EQ(m.mapd4(0, mx, my), layer) << mode << "/" << zoom << "/" << brush;
                         if (painted)
                             ASSERT_EQ(region(ScreenBuffer, (c + dx) * s, (r + dy) * s, s, s),
-                                      viewCell(terrain, object, mode == LayersMode ? layer : 0, zoom + 1))
+                                      viewCell(terrain, object, mode == int(ScreenMode::LayersMode) ? layer : 0, zoom + 1))
                                 << mode << "/" << zoom << "/" << brush << " cell " << dx << "," << dy;
                     }
                 EXPECT_FALSE(frameComposedSince(refreshes)) << "painting draws only its cells";
@@ -138,7 +138,7 @@ TEST_F(Painting, WhatBlocksOrChangesAStroke)
     EXPECT_EQ(m.mapd(0, 1, 1), 1);
 
     // Objects: Shift erases; with objects hidden nothing is written.
-    m.td(0) = ObjectsMode;
+    m.td(0) = int(ScreenMode::ObjectsMode);
     m.mapd5(0, 1, 0) = 9;
     click(36, 12);
     EXPECT_EQ(m.mapd5(0, 1, 0), 0);
@@ -153,7 +153,7 @@ TEST_F(Painting, WhatBlocksOrChangesAStroke)
     EXPECT_EQ(m.mapd5(0, 1, 0), 5);
 
     // Layers: nothing selected writes nothing; Shift has no effect.
-    m.td(0) = LayersMode;
+    m.td(0) = int(ScreenMode::LayersMode);
     m.pal(6) = -1;
     click(60, 12);
     EXPECT_EQ(m.mapd4(0, 2, 0), 0);
@@ -222,7 +222,7 @@ TEST_F(Painting, TheTerrainEyedropperTakesACodeApartAndPaintingBuildsItAgain)
         {57000, 5, 0, 9, 4, 4, false}, // past the families: only the chip and the brush reset
     };
     for (const PickCase& c : cases) {
-        m.td(0) = TerrainMode;
+        m.td(0) = int(ScreenMode::TerrainMode);
         m.pal(3) = 5; // the copy-and-paste tool: an Option-click leaves it
         m.pal(1) = 3;
         m.pal(0) = 1;
@@ -251,7 +251,7 @@ TEST_F(Painting, TheTerrainEyedropperTakesACodeApartAndPaintingBuildsItAgain)
 
 TEST_F(Painting, TheObjectEyedropperTakesTheObjectOfACell)
 {
-    m.td(0) = ObjectsMode;
+    m.td(0) = int(ScreenMode::ObjectsMode);
     m.pal(0) = 5;
     m.pal(1) = 2;
     m.pal(2) = 0;
@@ -272,7 +272,7 @@ TEST_F(Painting, TheObjectEyedropperTakesTheObjectOfACell)
 
     // Outside the map arrays both eyedroppers do nothing and ask for the drags.
     m.mxy(1) = -9;
-    for (int mode : {TerrainMode, ObjectsMode}) {
+    for (int mode : {int(ScreenMode::TerrainMode), int(ScreenMode::ObjectsMode)}) {
         m.td(0) = mode;
         refreshes = w.desktop.refreshes.size();
         click(5, 5);
@@ -281,7 +281,7 @@ TEST_F(Painting, TheObjectEyedropperTakesTheObjectOfACell)
     }
 
     // In the layers screen Option has no meaning: the press paints.
-    m.td(0) = LayersMode;
+    m.td(0) = int(ScreenMode::LayersMode);
     m.mxy(1) = 0;
     m.pal(6) = 2;
     m.pal(1) = 0;

@@ -19,9 +19,9 @@ TEST(ScreenMode, EachModeStartsWithItsRegisters)
         int pal0, pal3, pal6;
     };
     const Case cases[] = {
-        {TerrainMode, -1, 0, 0}, {ObjectsMode, -1, 0, 0},       {LayersMode, 0, 0, -1},
-        {MapEventsMode, 0, 0, 0}, {SpecialEventsMode, 0, 0, 0}, {ItemCatalogueMode, 0, 1, 0},
-        {TitleMode, 0, 0, 0},
+        {int(ScreenMode::TerrainMode), -1, 0, 0}, {int(ScreenMode::ObjectsMode), -1, 0, 0},       {int(ScreenMode::LayersMode), 0, 0, -1},
+        {int(ScreenMode::MapEventsMode), 0, 0, 0}, {int(ScreenMode::SpecialEventsMode), 0, 0, 0}, {int(ScreenMode::ItemCatalogueMode), 0, 1, 0},
+        {int(ScreenMode::TitleMode), 0, 0, 0},
     };
     for (const Case& c : cases) {
         for (int i = 0; i <= 9; ++i)
@@ -48,7 +48,7 @@ TEST(ScreenMode, TheItemLibraryScreenListsItsFirstPage)
         f.write(QByteArray(name) == "notes.txt" ? "text" : "item01");
     }
     m.ifname(5) = "stale";
-    fnmausmainsb(m, ItemDatabaseMode);
+    fnmausmainsb(m, int(ScreenMode::ItemDatabaseMode));
     EXPECT_EQ(m.pal(5), 2) << "only item files count";
     EXPECT_EQ(m.ifname(0), "a.txt");
     EXPECT_EQ(m.ifname(1), "b.txt");

@@ -4,7 +4,7 @@
 // holds the modifier keys, the tick counter and the random numbers that a
 // test sets, and records every sound, error and refresh.
 
-#include "app/main_state.h"
+#include "state/main_state.h"
 #include "platform/desktop.h"
 
 #include <QStringList>

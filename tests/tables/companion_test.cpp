@@ -1,7 +1,7 @@
-#include "tables/companion_form.h"
+#include "tables/companion_form_layout.h"
 #include "tables/companion_options.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "support/test_desktop.h"
 
 #include <gtest/gtest.h>

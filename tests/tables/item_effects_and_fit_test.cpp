@@ -3,7 +3,7 @@
 #include "tables/jobs.h"
 #include "tables/name_hash.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "support/test_desktop.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tables/value_references.h"
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "support/test_desktop.h"
 
 #include <gtest/gtest.h>

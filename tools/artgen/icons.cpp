@@ -16,7 +16,7 @@
 
 #include "common.h"
 #include "glyphs.h"
-#include "sheets.h"
+#include "sheet_painters.h"
 
 #include <vector>
 

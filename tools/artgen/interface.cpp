@@ -4,7 +4,7 @@
 // the title picture titleG.
 
 #include "common.h"
-#include "sheets.h"
+#include "sheet_painters.h"
 
 #include <cmath>
 #include <functional>

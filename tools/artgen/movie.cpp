@@ -22,7 +22,7 @@
 
 #include "common.h"
 #include "glyphs.h"
-#include "sheets.h"
+#include "sheet_painters.h"
 
 #include <cmath>
 

@@ -21,7 +21,7 @@
 // invisible event (a faint dotted frame); every other cell empty.
 
 #include "common.h"
-#include "sheets.h"
+#include "sheet_painters.h"
 
 #include <cmath>
 #include <vector>

@@ -6,7 +6,7 @@
 // (canvas position minus the place where the sheet is drawn).
 
 #include "common.h"
-#include "sheets.h"
+#include "sheet_painters.h"
 
 namespace art {
 

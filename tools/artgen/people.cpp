@@ -17,7 +17,7 @@
 // White is see-through.
 
 #include "common.h"
-#include "sheets.h"
+#include "sheet_painters.h"
 
 #include <cmath>
 #include <functional>

@@ -11,7 +11,7 @@
 // nature loops. All randomness is seeded, so the files are the same on
 // every run.
 
-#include "sheets.h"
+#include "sheet_painters.h"
 
 #include <QFile>
 #include <QString>

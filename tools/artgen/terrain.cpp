@@ -25,7 +25,7 @@
 // the same chip shows no seams.
 
 #include "common.h"
-#include "sheets.h"
+#include "sheet_painters.h"
 
 #include "render/chip_lists.h"
 

@@ -1,7 +1,7 @@
 #include "platform/qt/main_window.h"
 
 #include "app/input.h"
-#include "app/main_state.h"
+#include "state/main_state.h"
 #include "app/menus.h"
 #include "files/catalogue_file.h"
 

@@ -1,7 +1,7 @@
 // The error window and its two messages.
 
-#include "app/error_window.h"
-#include "app/main_state.h"
+#include "state/error_report.h"
+#include "state/main_state.h"
 #include "platform/qt/qt_desktop.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The real main window under the offscreen platform: canvas, presses, keys, menus.
 
-#include "app/byte_text.h"
+#include "state/byte_text.h"
 #include "app/startup.h"
 #include "platform/qt/main_window.h"
 #include "support/test_desktop.h"
@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, IsAFixedWindowWhoseCanvasShowsBufferZero)
 TEST_F(MainWindowTest, AClickOnTheTitleEntersTheTerrainScreen)
 {
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(300, 200));
-    EXPECT_EQ(m.td(0), TerrainMode);
+    EXPECT_EQ(m.td(0), int(ScreenMode::TerrainMode));
     EXPECT_EQ(w.desktop.soundFileNames(), QStringList({"wellcome.wav"}));
     EXPECT_EQ(m.ddd(0), 0);
     QTest::mouseClick(canvas(), Qt::RightButton, {}, QPoint(600, 300));
@@ -82,12 +82,12 @@ TEST_F(MainWindowTest, ReturnAndEnterConfirmAnOpenPopup)
         EXPECT_EQ(m.td(1), 60) << "the confirm click counts as inside";
     }
     m.td(1) = 0;
-    m.td(0) = ObjectsMode;
+    m.td(0) = int(ScreenMode::ObjectsMode);
     const auto before = w.desktop.refreshes.size();
     QTest::keyClick(&window, Qt::Key_Return);
     QTest::keyClick(&window, Qt::Key_5);
     EXPECT_EQ(w.desktop.refreshes.size(), before);
-    m.td(0) = TerrainMode;
+    m.td(0) = int(ScreenMode::TerrainMode);
     QTest::keyClick(&window, Qt::Key_5, Qt::KeypadModifier);
     EXPECT_EQ(w.desktop.refreshes.size(), before + 1) << "keypad digits count as digits";
 }
@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, CommandsWithAPopupOpenCloseItRecomposeOrLeaveTheScreen)
         EXPECT_EQ(m.td(1) == 0, c.closes) << c.item;
         EXPECT_EQ(m.mxy(0) == 0, c.closes) << c.item << ": only a reset view forgets map 2";
         EXPECT_EQ(w.desktop.refreshes.size() > before, c.recomposes) << c.item;
-        EXPECT_EQ(m.td(0), TerrainMode) << c.item;
+        EXPECT_EQ(m.td(0), int(ScreenMode::TerrainMode)) << c.item;
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, MenuCommandsRunTheirRoutines)
 {
     window.menuItem("well")->trigger();
     EXPECT_EQ(w.desktop.soundFileNames(), QStringList({"wellcome.wav"}));
-    EXPECT_EQ(m.td(0), TitleMode) << "the title screen stays";
+    EXPECT_EQ(m.td(0), int(ScreenMode::TitleMode)) << "the title screen stays";
 
     m.wname(0) = "changed";
     m.mxy(0) = 3;
