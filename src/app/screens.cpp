@@ -8,6 +8,9 @@
 #include "map/scenario_item_list.h"
 #include "movies/movie_clicks.h"
 #include "movies/movie_stage.h"
+#include "movies/step_loading.h"
+#include "palette/palettes.h"
+#include "panel/panel_pages.h"
 #include "state/main_state.h"
 
 namespace {
@@ -34,19 +37,126 @@ bool pressOtherLeftArea(MAIN& m, int x, int y)
 
 using M = ScreenMode;
 
-//  mode, enter, left area drawn / pressed, panel drawn / pressed, palette drawn / pressed
+// One entry a mode, one column a line, so that each subsystem's column
+// can change without touching the others'.
 constexpr ScreenEntry kScreens[] = {
-    {M::TerrainMode, enterChipScreen, drawMapView, fnmausmap, nullptr, nullptr, nullptr, nullptr},
-    {M::ObjectsMode, enterChipScreen, drawMapView, fnmausmap, nullptr, nullptr, nullptr, nullptr},
-    {M::LayersMode, enterLayersScreen, drawMapView, fnmausmap, nullptr, nullptr, nullptr, nullptr},
-    {M::MapEventsMode, nullptr, drawMapView, fnmausmap, nullptr, nullptr, nullptr, nullptr},
-    {M::MoviesMode, nullptr, drawMovieStage, pressOtherLeftArea, nullptr, nullptr, nullptr, nullptr},
-    {M::SpecialEventsMode, nullptr, drawCompanions, pressOtherLeftArea, nullptr, nullptr, nullptr, nullptr},
-    {M::ScenarioItemsMode, nullptr, drawScenarioItems, pressOtherLeftArea, nullptr, nullptr, nullptr, nullptr},
-    {M::ItemCatalogueMode, enterItemCatalogue, drawCatalogueItems, pressOtherLeftArea, nullptr, nullptr, nullptr,
-     nullptr},
-    {M::ItemDatabaseMode, enterItemDatabase, drawLibraryItems, pressOtherLeftArea, nullptr, nullptr, nullptr,
-     nullptr},
+    {
+        .mode = M::TerrainMode,
+        .enter = enterChipScreen,
+        // left area
+        .drawLeft = drawMapView,
+        .pressLeft = fnmausmap,
+        // main panel page
+        .drawPanel = drawWorldSettingsPage,
+        .pressPanel = pressWorldSettingsPage,
+        // palette body
+        .drawPalette = drawChipPalette,
+        .pressPalette = pressChipPalette,
+    },
+    {
+        .mode = M::ObjectsMode,
+        .enter = enterChipScreen,
+        // left area
+        .drawLeft = drawMapView,
+        .pressLeft = fnmausmap,
+        // main panel page
+        .drawPanel = nullptr,
+        .pressPanel = nullptr,
+        // palette body
+        .drawPalette = drawChipPalette,
+        .pressPalette = pressChipPalette,
+    },
+    {
+        .mode = M::LayersMode,
+        .enter = enterLayersScreen,
+        // left area
+        .drawLeft = drawMapView,
+        .pressLeft = fnmausmap,
+        // main panel page
+        .drawPanel = drawLayerPage,
+        .pressPanel = pressLayerPage,
+        // palette body
+        .drawPalette = drawChipPalette,
+        .pressPalette = pressChipPalette,
+    },
+    {
+        .mode = M::MapEventsMode,
+        .enter = nullptr,
+        // left area
+        .drawLeft = drawMapView,
+        .pressLeft = fnmausmap,
+        // main panel page
+        .drawPanel = drawMapEventsPage,
+        .pressPanel = pressMapEventsPage,
+        // palette body
+        .drawPalette = drawEventChipPalette,
+        .pressPalette = pressEventChipPalette,
+    },
+    {
+        .mode = M::MoviesMode,
+        .enter = fnMnyuu,
+        // left area
+        .drawLeft = drawMovieStage,
+        .pressLeft = pressOtherLeftArea,
+        // main panel page
+        .drawPanel = drawMovieListPage,
+        .pressPanel = pressMovieListPage,
+        // palette body
+        .drawPalette = drawMoviePalette,
+        .pressPalette = pressMoviePalette,
+    },
+    {
+        .mode = M::SpecialEventsMode,
+        .enter = nullptr,
+        // left area
+        .drawLeft = drawCompanions,
+        .pressLeft = pressOtherLeftArea,
+        // main panel page
+        .drawPanel = drawSpecialEventsPage,
+        .pressPanel = pressSpecialEventsPage,
+        // palette body
+        .drawPalette = drawEventChipPalette,
+        .pressPalette = pressEventChipPalette,
+    },
+    {
+        .mode = M::ScenarioItemsMode,
+        .enter = nullptr,
+        // left area
+        .drawLeft = drawScenarioItems,
+        .pressLeft = pressOtherLeftArea,
+        // main panel page
+        .drawPanel = nullptr,
+        .pressPanel = nullptr,
+        // palette body
+        .drawPalette = nullptr,
+        .pressPalette = nullptr,
+    },
+    {
+        .mode = M::ItemCatalogueMode,
+        .enter = enterItemCatalogue,
+        // left area
+        .drawLeft = drawCatalogueItems,
+        .pressLeft = pressOtherLeftArea,
+        // main panel page
+        .drawPanel = drawItemCataloguePage,
+        .pressPanel = pressItemCataloguePage,
+        // palette body
+        .drawPalette = drawItemPalette,
+        .pressPalette = pressItemPalette,
+    },
+    {
+        .mode = M::ItemDatabaseMode,
+        .enter = enterItemDatabase,
+        // left area
+        .drawLeft = drawLibraryItems,
+        .pressLeft = pressOtherLeftArea,
+        // main panel page
+        .drawPanel = drawItemFilePage,
+        .pressPanel = pressItemFilePage,
+        // palette body
+        .drawPalette = nullptr,
+        .pressPalette = nullptr,
+    },
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // The numbered offscreen buffers.
 //
 // Buffers 0, 1, 2 and 27 are made at start-up (their names are in
-// app/main_state.h); the sheet buffers 3..26 and the scratch buffers come with
+// state/main_state.h); the sheet buffers 3..26 and the scratch buffers come with
 // the first click on the title screen (render/sheets.h). Numbers 37 and 38 hold
 // no buffer.
 

@@ -1,0 +1,73 @@
+// The screen and pop-up tables that the shell installs: every editing screen
+// mode and every pop-up kind of the catalogue has its one entry, and the
+// lookups answer it.
+
+#include "app/popup_table.h"
+#include "app/screens.h"
+#include "state/popup_kinds.h"
+#include "support/test_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+TEST(PluginTables, OneScreenEntryPerEditingModeInModeOrder)
+{
+    const auto screens = editorScreens();
+    ASSERT_EQ(int(screens.size()), kEditingScreenModes);
+    for (int mode = 0; mode < kEditingScreenModes; ++mode) {
+        EXPECT_EQ(int(screens[mode].mode), mode);
+        EXPECT_EQ(&screenEntry(mode), &screens[mode]) << "mode " << mode;
+        EXPECT_NE(screens[mode].drawLeft, nullptr) << "mode " << mode << " has a left area";
+        EXPECT_NE(screens[mode].pressLeft, nullptr) << "mode " << mode << " answers presses on its left area";
+    }
+    EXPECT_EQ(screenEntry(ScreenMode::TitleMode).drawLeft, nullptr);
+    EXPECT_EQ(screenEntry(-1).enter, nullptr);
+}
+
+TEST(PluginTables, OnePopupEntryPerCatalogueKind)
+{
+    const auto popups = editorPopups();
+    ASSERT_EQ(popups.size(), std::size(kPopupKindSizes));
+    std::set<int> seen;
+    for (std::size_t i = 0; i < popups.size(); ++i) {
+        EXPECT_EQ(popups[i].kind, kPopupKindSizes[i].kind);
+        EXPECT_TRUE(seen.insert(int(popups[i].kind)).second) << "kind " << int(popups[i].kind) << " twice";
+        EXPECT_EQ(&popupEntry(popups[i].kind), &popups[i]);
+        EXPECT_GT(int(popups[i].kind), 0);
+        EXPECT_LE(int(popups[i].kind), kLastPopupKind);
+    }
+    // Numbers that nothing opens have no entry.
+    for (int kind : {0, 9, 20, 102, 167, 175})
+        EXPECT_EQ(popupEntry(kind).kind, PopupKind::None) << kind;
+}
+
+// An opener names the kind, its place and tail; the size comes from the
+// catalogue, and the rest of the pop-up's life is daiawn's.
+TEST(PluginTables, OpenPopupTakesTheCatalogueSize)
+{
+    TestWorld w;
+    MAIN& m = *w.m;
+    const struct {
+        PopupKind kind;
+        int x, y, tail, width, height;
+    } cases[] = {
+        {PopupKind::LookAroundPopup, 50, 50, -1, 322, 362},
+        {PopupKind::SoundForScriptPopup, 180, 40, 30, 490, 440},
+        {PopupKind::CopyAllItemsPopup, 410, 540, 1060, 160, 55},
+        {PopupKind::StoredEventsPopup, 220, 5, 20, 600, 610},
+    };
+    for (const auto& c : cases) {
+        openPopup(m, c.kind, c.x, c.y, c.tail);
+        EXPECT_EQ(m.td(1), int(c.kind));
+        EXPECT_EQ(m.awn(0), c.x);
+        EXPECT_EQ(m.awn(1), c.y);
+        EXPECT_EQ(m.awn(2), c.width);
+        EXPECT_EQ(m.awn(3), c.height);
+        EXPECT_EQ(m.awn(6), c.tail);
+    }
+}
+
+} // namespace
