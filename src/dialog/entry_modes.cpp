@@ -98,3 +98,6 @@ void W2set(MAIN& m, int mode, int index, int maxlen)
     if (mode == ItemPriceEntry)
         showPriceTable(m, w);
 }
+
+// The one dialog of the run shows the field.
+void showEntryField(MAIN&, int i, std::string_view bytes) { Window2::instance()->showField(i, bytes); }
