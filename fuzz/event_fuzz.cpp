@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.substr(0, kTagBytes) == kEventFileTag)
         readEventFileHead(bytes, name, graphic);
     EventFile file;
-    if (readEventFile(bytes, file) != FileCheck::Read)
+    if (!readEventFile(bytes, file).ok())
         return 0;
 
     MAIN& m = fuzzWorld();
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzFailure("a pasted line refers to a free record");
     }
     EventFile again;
-    if (readEventFile(eventFileBytes(m, *currentEvent(m)), again) != FileCheck::Read)
+    if (!readEventFile(eventFileBytes(m, *currentEvent(m)), again).ok())
         fuzzFailure("an exported event does not read back");
     return 0;
 }
