@@ -6,6 +6,8 @@
 #include "state/screen_modes.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 std::string bytesOf(std::initializer_list<int> values)
 {
@@ -109,6 +111,15 @@ void MovieTest::closeDialog()
     if (Window2::instance()->isVisible())
         Window2::instance()->PushButton2_Action();
 }
+
+void MovieTest::typeInDialog(int i, const QString& text)
+{
+    QLineEdit* f = Window2::instance()->TextField1(i);
+    f->clear();
+    QTest::keyClicks(f, text);
+}
+
+void MovieTest::confirmDialog() { QTest::mouseClick(Window2::instance()->PushButton1(), Qt::LeftButton); }
 
 bool MovieTest::textShows(const std::string& text, int x, int y)
 {

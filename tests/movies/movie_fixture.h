@@ -80,6 +80,10 @@ protected:
 
     DialogView dialog() const;
     void closeDialog();
+    // Types plain ASCII into text field i of the open dialog, over what it held.
+    void typeInDialog(int i, const QString& text);
+    // Presses the dialog's OK button.
+    void confirmDialog();
 
     // Whether a text shows at (x, baseline y) of the screen buffer as the
     // screen buffer's font draws it in black.
