@@ -371,10 +371,8 @@ TEST_F(Stage, TheMinimapShowsTheMapAndTheOutsideChipAroundIt)
     m.mapd(1, 2, 0) = 499;
     m.mapd(6, 40, 40) = 505; // stale: the replay copies only the map's square
     show({sceneStep(9, 0, 0)});
-    const Picture& iro = m.offp(GFiroiroBuffer);
     auto point = [&](int i, int j) { return region(ScreenBuffer, 72 + 2 * i, 48 + 2 * j, 2, 2); };
     auto swatch = [&](int sx) { return region(GFiroiroBuffer, sx, 48, 2, 2); };
-    (void)iro;
     EXPECT_EQ(point(0, 0), swatch(34)) << "the border: outside chip 0";
     EXPECT_EQ(point(131, 131), swatch(34));
     EXPECT_EQ(point(6, 6), swatch(36)) << "600";
