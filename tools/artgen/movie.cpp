@@ -22,12 +22,11 @@
 //   (30 (n mod 8), 30 (n div 8)); insert and delete show the plus and the
 //   minus of the delete/insert tool.
 // GFmvc (240 x 120): the actor move icons, move code c at
-//   (24 ((c - 1) mod 9), 24 ((c - 1) div 9)); red marks a turn: the facing
-//   triangles of codes 6..9, and the same triangle in the corner of the
-//   turn-and-step arrows 11..14; move codes 11..14 (down, up, left, right)
-//   double as the four view-scroll icons at (24 v, 24); the "face left"
-//   icon's middle, the 12 x 12 piece at (174, 6), is the search marker of
-//   the event list: a triangle pointing left at the found line.
+//   (24 ((c - 1) mod 9), 24 ((c - 1) div 9)); move codes 11..14 (down, up,
+//   left, right) are plain arrows because they double as the four
+//   view-scroll icons at (24 v, 24); the "face left" icon's middle, the
+//   12 x 12 piece at (174, 6), is the search marker of the event list: a
+//   triangle pointing left at the found line.
 
 #include "common.h"
 #include "glyphs.h"
@@ -275,14 +274,7 @@ void moveIcon(QImage& img, int x0, int y0, int action)
             disc(c, 12 - std::cos(a) * 8, 17 - std::sin(a) * 11, 1.1, rgb(110, 110, 200));
         }
         polygon(c, {QPoint(20, 17), QPoint(17, 13), QPoint(23, 13)}, rgb(110, 110, 200));
-    } else if (action <= 13) { // turn and move: the facing's red triangle as a badge in the corner
-        arrow(c, action - 10, rgb(40, 90, 210));
-        int dx, dy;
-        dirVector(action - 10, dx, dy);
-        for (int k = 0; k < 4; ++k) // four rows, from the base (7 wide) to the point
-            for (int t = -(3 - k); t <= 3 - k; ++t)
-                put(c, 4 + dx * (k - 2) - dy * t, 4 + dy * (k - 2) + dx * t, rgb(220, 40, 50));
-    } else if (action <= 17) { // move diagonally, the facing kept
+    } else if (action <= 17) { // move
         arrow(c, action - 10, rgb(40, 90, 210));
     } else {
         const int group = (action - 18) / 9, inGroup = (action - 18) % 9; // 0 rotate left, 1 rotate right, 2 blink
