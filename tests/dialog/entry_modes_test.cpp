@@ -41,6 +41,7 @@ TEST_F(DialogTest, PromptStatesTheLimitOfTheMode)
         SCOPED_TRACE(c.mode);
         open(c.mode, 0, c.limit);
         EXPECT_EQ(shown(dialog().Label1()), sj(c.prompt));
+        EXPECT_EQ(dialog().Label1()->text(), QString::fromUtf8(reinterpret_cast<const char*>(c.prompt))); // 〜 as written
         dialog().close();
     }
 }
