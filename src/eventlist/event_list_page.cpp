@@ -3,7 +3,6 @@
 #include "eventlist/command_lines.h"
 #include "eventlist/element_lines.h"
 #include "eventlist/event_line.h"
-#include "events/script_editing.h"
 #include "files/value_checks.h"
 #include "palette/event_search.h"
 #include "render/buffers.h"
@@ -122,6 +121,18 @@ void drawRow(MAIN& m, const std::string& script, int lines, const PageTarget& t,
     drawPieces(m, t.buffer, x, y, elementLine(m, record, k));
 }
 
+// The free records among the world's element records (the clipboard's
+// slots from 10000 on do not count): what is left for new element lines.
+// The script editor answers the same count, but it stands above the list.
+int freeElementRecords(const MAIN& m)
+{
+    int free = 0;
+    for (int i = 0; i < kWorldElements; ++i)
+        if (m.evea(i).empty())
+            ++free;
+    return free;
+}
+
 } // namespace
 
 // Ten rows of the page the target shows, then, in the main panel, the free
@@ -136,5 +147,5 @@ void fnomainev(MAIN& m, const std::string& script, int target)
     for (int row = 0; row < kRows; ++row)
         drawRow(m, script, lines, t, kRows * page + row, row);
     if (target == 0)
-        m.offg(t.buffer).drawString(kntext(u8"残り容量") + std::to_string(fnevst2(m, 1)), t.x0 + 280, t.y0 + 330);
+        m.offg(t.buffer).drawString(kntext(u8"残り容量") + std::to_string(freeElementRecords(m)), t.x0 + 280, t.y0 + 330);
 }

@@ -6,7 +6,6 @@
 
 #include "eventlist/event_list_page.h"
 
-#include "events/script_editing.h"
 #include "files/file_fixtures.h"
 #include "palette/event_search.h"
 #include "render/buffers.h"
@@ -97,12 +96,14 @@ protected:
 };
 
 // Twelve lines on page 1 of the main panel: lines 10 and 11 in full, 12..19
-// their numbers alone; the capacity line under the page.
+// their numbers alone; under the page the capacity line counts the free
+// records of the world (one is in use).
 TEST_F(EventListPage, MainPanelPage)
 {
     std::vector<std::pair<int, int>> lines(10, {101, 0});
     lines.push_back(element(300, bytes({31, 1, 2, 3, 4, 5}) + std::string(18, '\0') + bytes({0}))); // line 10
     lines.push_back({111, 7});                                                                      // line 11
+    m.evea(10100) = bytes({9, 0, 1, 0}); // a clipboard record: not part of the capacity
     m.pal(5) = 1;
     fnomainev(m, script(lines), 0);
 
@@ -123,7 +124,7 @@ TEST_F(EventListPage, MainPanelPage)
     EXPECT_EQ(at(ScreenBuffer, 830, 90), kBlackPixel) << "the list button's corner";
     EXPECT_EQ(at(ScreenBuffer, 879, 104), kBlackPixel) << "the list button's far corner";
     EXPECT_TRUE(showsText(ScreenBuffer, kntext(u8"7番は empty"), 685, 102, kMarker));
-    EXPECT_TRUE(showsText(ScreenBuffer, kntext(u8"残り容量") + std::to_string(fnevst2(m, 1)), 760, 380, kMarker));
+    EXPECT_TRUE(showsText(ScreenBuffer, kntext(u8"残り容量9999"), 760, 380, kMarker));
 }
 
 // The preview of a pop-up draws page td(7) at (350, 40) into the pop-up layer,
