@@ -15,8 +15,6 @@ constexpr int kShopGoods = 8;            // goods 1..8 in bytes 3..10
 constexpr int kFirstLastingOp = 45, kLastLastingOp = 92; // CP operations without targets 3 and 4
 constexpr int kAnyone = 10;
 
-const std::string& lit(std::u8string_view s) { return kntext(s); }
-
 // Line targets 1..n from byte 2, 30 pixels apart on the lower text line.
 void targets(EventLine& line, const ElementSource& e, int n)
 {
@@ -28,12 +26,12 @@ void targets(EventLine& line, const ElementSource& e, int n)
 std::string codeText(int c)
 {
     if (c == 0)
-        return lit(u8"-");
+        return kntext(u8"-");
     if (c == 1)
-        return lit(u8"e");
+        return kntext(u8"e");
     if (c < 28)
         return std::to_string(c - 2);
-    return lit(u8"S") + std::to_string(c - 28);
+    return kntext(u8"S") + std::to_string(c - 28);
 }
 
 } // namespace
@@ -87,7 +85,7 @@ EventLine worldItemChangeLine(MAIN& m, const ElementSource& e)
 {
     EventLine line;
     line.text(205, 37, giveTakeSetText(e.byte(2)));
-    line.text(240, 37, std::to_string(e.byte(3)) + lit(u8" ") + worldItemName(m, e.byte(3)));
+    line.text(240, 37, std::to_string(e.byte(3)) + kntext(u8" ") + worldItemName(m, e.byte(3)));
     line.number(365, 37, e.byte(4) + 1);
     return line;
 }
@@ -97,7 +95,7 @@ EventLine hpMpChangeLine(MAIN&, const ElementSource& e)
 {
     EventLine line;
     line.text(205, 37, giveTakeSetText(e.byte(2)));
-    line.text(240, 37, e.byte(3) == 0 ? lit(u8"ＨＰ") : lit(u8"ＭＰ"));
+    line.text(240, 37, e.byte(3) == 0 ? kntext(u8"ＨＰ") : kntext(u8"ＭＰ"));
     line.number(355, 37, e.byte(4));
     return line;
 }
@@ -110,7 +108,7 @@ EventLine cpBranchLine(MAIN&, const ElementSource& e)
     const int op = e.byte(6);
     const bool twoWays = op >= kFirstLastingOp && op <= kLastLastingOp;
     for (int t = 1; t <= 4; ++t)
-        line.text(205 + 30 * (t - 1), 37, twoWays && t > 2 ? lit(u8"-") : std::to_string(e.byte(1 + t)));
+        line.text(205 + 30 * (t - 1), 37, twoWays && t > 2 ? kntext(u8"-") : std::to_string(e.byte(1 + t)));
     line.text(330, 37, fnomainevcp(op));
     return line;
 }
@@ -120,13 +118,7 @@ EventLine choiceMessageLine(MAIN&, const ElementSource& e)
 {
     EventLine line;
     targets(line, e, 4);
-    // The face follows the five texts from byte 6; text position q is record byte q + 5.
-    const int q = knmoji2(piece(e.record, 6, byteLength(e.record)));
-    const int face = e.byte(q + 5) * 255 + e.byte(q + 6);
-    if (face == 0)
-        line.text(335, 30, lit(u8"なし"));
-    else
-        line.sprite(334, 13, face);
+    showFace(line, faceCode(e.record, 6, byteLength(e.record)), {334, 13}, {335, 30});
     return line;
 }
 
@@ -136,7 +128,7 @@ EventLine fiveWayLine(MAIN&, const ElementSource& e)
     EventLine line;
     targets(line, e, 5);
     if (e.byte(7) == kAnyone)
-        line.text(355, 37, lit(u8"誰でも"));
+        line.text(355, 37, kntext(u8"誰でも"));
     else
         line.number(370, 37, e.byte(7));
     return line;
@@ -148,9 +140,9 @@ EventLine itemOfferLine(MAIN& m, const ElementSource& e)
     EventLine line;
     targets(line, e, 3);
     const int i = e.byte(5);
-    line.text(295, 20, std::to_string(i) + lit(u8"番"));
+    line.text(295, 20, std::to_string(i) + kntext(u8"番"));
     const std::string* item = scenarioItem(m, i);
-    line.text(295, 37, item ? itemName(*item) : lit(u8"empty"));
+    line.text(295, 37, item ? itemName(*item) : kntext(u8"empty"));
     line.number(355, 22, pairAt255(e.record, 6));
     return line;
 }

@@ -51,9 +51,8 @@ constexpr int kClearMinusCp = 45, kClearPlusCp = 46;
 constexpr int kMovies = 40;
 constexpr int kBookmarkCode = 116;
 
+// A number as its decimal text.
 std::string num(int n) { return std::to_string(n); }
-const std::string& lit(std::u8string_view s) { return kntext(s); }
-
 // The caption alone, at its place on the lower text line.
 EventLine caption(std::string text)
 {
@@ -66,14 +65,14 @@ EventLine caption(std::string text)
 void playMark(EventLine& line)
 {
     line.stroke(kCornerX, 10, kCornerX, 39);
-    line.text(kCornerX + 5, 37, lit(u8"鳴らす"));
+    line.text(kCornerX + 5, 37, kntext(u8"鳴らす"));
 }
 
 // The list button: a 50 × 15 box over the upper right corner and "一覧".
 void listButton(EventLine& line)
 {
     line.box(kCornerX, 10, 50, 15);
-    line.text(kCornerX + 15, 21, lit(u8"一覧"));
+    line.text(kCornerX + 15, 21, kntext(u8"一覧"));
 }
 
 // The caption of a command with a list: the button first, the caption last.
@@ -89,18 +88,18 @@ EventLine listed(std::string text)
 std::string musicCaption(int p)
 {
     if (p == 0)
-        return num(p) + lit(u8"音楽停止");
-    return num(p) + lit(u8"の音楽　") + fnomainevname(MusicNames, p);
+        return num(p) + kntext(u8"音楽停止");
+    return num(p) + kntext(u8"の音楽　") + fnomainevname(MusicNames, p);
 }
 
 // 100: the screen transition, entry 70 + p of the wait table.
 EventLine transitionLine(MAIN&, const CommandSource& c)
 {
-    return listed(num(c.p) + lit(u8"番　") + fnomainevname(WaitNames, kTransitionBase + c.p));
+    return listed(num(c.p) + kntext(u8"番　") + fnomainevname(WaitNames, kTransitionBase + c.p));
 }
 
 // 101: the event page the event changes to.
-EventLine pageChangeLine(MAIN&, const CommandSource& c) { return caption(num(c.p) + lit(u8"ページに変更")); }
+EventLine pageChangeLine(MAIN&, const CommandSource& c) { return caption(num(c.p) + kntext(u8"ページに変更")); }
 
 // 102: the special action; the carriage names the four lines after it.
 EventLine specialActionLine(MAIN&, const CommandSource& c)
@@ -108,33 +107,33 @@ EventLine specialActionLine(MAIN&, const CommandSource& c)
     if (c.p != kCarriageAction)
         return caption(tableEntry(kSpecialActions, c.p));
     const int k = c.line;
-    return caption(lit(u8"馬車！　初") + num(k + 1) + lit(u8"へ 古") + num(k + 2) + lit(u8"へ 異") + num(k + 3) +
-                   lit(u8"へ 初") + num(k + 4) + lit(u8"へ"));
+    return caption(kntext(u8"馬車！　初") + num(k + 1) + kntext(u8"へ 古") + num(k + 2) +
+                   kntext(u8"へ 異") + num(k + 3) + kntext(u8"へ 初") + num(k + 4) + kntext(u8"へ"));
 }
 
 // 103: the line the script goes on at.
-EventLine goToLineLine(MAIN&, const CommandSource& c) { return caption(num(c.p) + lit(u8"番へ進行を進める")); }
+EventLine goToLineLine(MAIN&, const CommandSource& c) { return caption(num(c.p) + kntext(u8"番へ進行を進める")); }
 
 // 104: a companion joins, or the NPC is removed or stored.
 EventLine companionLine(MAIN& m, const CommandSource& c)
 {
     if (c.p == kRemoveCompanion)
-        return caption(lit(u8"NPCを消す"));
+        return caption(kntext(u8"NPCを消す"));
     if (c.p == kStoreCompanion)
-        return caption(lit(u8"NPCを収納"));
+        return caption(kntext(u8"NPCを収納"));
     // A damaged script may name a companion past the ten: it has no name.
     const std::string name = c.p < kCompanions ? m.npcc(c.p, 0) : std::string();
-    return caption(num(c.p) + lit(u8"/") + name + lit(u8"を仲間に"));
+    return caption(num(c.p) + kntext(u8"/") + name + kntext(u8"を仲間に"));
 }
 
 // 105: the CP kind cleared, or all minus or plus CP.
 EventLine cpClearLine(MAIN&, const CommandSource& c)
 {
     if (c.p == kClearMinusCp)
-        return listed(num(c.p) + lit(u8"マイナスCPを消去"));
+        return listed(num(c.p) + kntext(u8"マイナスCPを消去"));
     if (c.p == kClearPlusCp)
-        return listed(num(c.p) + lit(u8"プラスCPを消去"));
-    return listed(num(c.p) + lit(u8" ") + datacp(c.p) + lit(u8"を消去"));
+        return listed(num(c.p) + kntext(u8"プラスCPを消去"));
+    return listed(num(c.p) + kntext(u8" ") + datacp(c.p) + kntext(u8"を消去"));
 }
 
 // 106: the music played, with a play mark.
@@ -153,7 +152,7 @@ EventLine soundLine(MAIN&, const CommandSource& c)
     EventLine line;
     playMark(line);
     listButton(line);
-    line.text(kCaptionX, kCaptionY, num(c.p) + lit(u8"：") + fnomainevname(SoundNames, c.p));
+    line.text(kCaptionX, kCaptionY, num(c.p) + kntext(u8"：") + fnomainevname(SoundNames, c.p));
     return line;
 }
 
@@ -162,12 +161,12 @@ EventLine movieLine(MAIN& m, const CommandSource& c)
 {
     const std::string name = c.p < kMovies ? m.moms(c.p) : std::string();
     if (name.empty())
-        return caption(num(c.p) + lit(u8"番のムービー"));
-    return caption(num(c.p) + lit(u8"番の") + name);
+        return caption(num(c.p) + kntext(u8"番のムービー"));
+    return caption(num(c.p) + kntext(u8"番の") + name);
 }
 
 // 109: the line the event starts from.
-EventLine startFromLine(MAIN&, const CommandSource& c) { return caption(num(c.p) + lit(u8"からイベントを始める")); }
+EventLine startFromLine(MAIN&, const CommandSource& c) { return caption(num(c.p) + kntext(u8"からイベントを始める")); }
 
 // 110: the movement.
 EventLine movementLine(MAIN&, const CommandSource& c) { return listed(fnomainevM(c.p)); }
@@ -178,13 +177,13 @@ EventLine itemGainLine(MAIN& m, const CommandSource& c)
     EventLine line;
     const std::string* item = scenarioItem(m, c.p);
     if (item) {
-        line.text(kCaptionX, kFirstLineY, num(c.p) + lit(u8"番 ") + knitem(byteAt(*item, 1)));
+        line.text(kCaptionX, kFirstLineY, num(c.p) + kntext(u8"番 ") + knitem(byteAt(*item, 1)));
     } else {
-        line.text(kCaptionX, kFirstLineY, num(c.p) + lit(u8"番は empty"));
+        line.text(kCaptionX, kFirstLineY, num(c.p) + kntext(u8"番は empty"));
     }
     listButton(line);
     if (item)
-        line.text(kCaptionX, kCaptionY, itemName(*item) + lit(u8"入手"));
+        line.text(kCaptionX, kCaptionY, itemName(*item) + kntext(u8"入手"));
     return line;
 }
 
@@ -192,7 +191,7 @@ EventLine itemGainLine(MAIN& m, const CommandSource& c)
 EventLine waitLine(MAIN&, const CommandSource& c) { return listed(fnomainevname(WaitNames, c.p)); }
 
 // 113: the share of the money lost, in steps of ten percent.
-EventLine moneyLossLine(MAIN&, const CommandSource& c) { return caption(num(10 * c.p + 10) + lit(u8"%金減らし")); }
+EventLine moneyLossLine(MAIN&, const CommandSource& c) { return caption(num(10 * c.p + 10) + kntext(u8"%金減らし")); }
 
 // 114: the recovery; no caption past the eleven kinds.
 EventLine recoveryLine(MAIN&, const CommandSource& c) { return caption(tableEntry(kRecoveries, c.p)); }
@@ -203,11 +202,11 @@ EventLine cpEffectLine(MAIN&, const CommandSource& c) { return listed(datacp2(c.
 // 116: the bookmark, marked when another line sets the same one.
 EventLine bookmarkLine(MAIN&, const CommandSource& c)
 {
-    std::string text = num(c.p) + lit(u8"番のしおり");
+    std::string text = num(c.p) + kntext(u8"番のしおり");
     const int lines = scriptLines(c.script);
     for (int i = 0; i < lines; ++i) {
         if (i != c.line && byteAt(c.script, 2 + 2 * i) == kBookmarkCode && byteAt(c.script, 3 + 2 * i) == c.p) {
-            text += lit(u8"　※重複");
+            text += kntext(u8"　※重複");
             break;
         }
     }
@@ -224,14 +223,14 @@ EventLine lastingCpLine(MAIN&, const CommandSource& c) { return listed(datacp2(c
 EventLine afterPurchaseLine(MAIN&, const CommandSource& c)
 {
     if (c.p == 0)
-        return caption(lit(u8"何か買ってもそのまま"));
-    return caption(lit(u8"何か買ったら") + num(c.p - 1) + lit(u8"番へ"));
+        return caption(kntext(u8"何か買ってもそのまま"));
+    return caption(kntext(u8"何か買ったら") + num(c.p - 1) + kntext(u8"番へ"));
 }
 
 // 120: the spotlight or weather.
 EventLine spotlightLine(MAIN&, const CommandSource& c)
 {
-    return listed(num(c.p) + lit(u8"/") + fnomainevname(SpotlightNames, c.p));
+    return listed(num(c.p) + kntext(u8"/") + fnomainevname(SpotlightNames, c.p));
 }
 
 // 121: the second music: as the music command, without a play mark.

@@ -21,15 +21,11 @@ constexpr int kEncyclopediaBannerY = 690; // the encyclopedia condition takes ty
 constexpr std::u8string_view kVersionTests[4] = {u8"ver2.4以上？", u8"ver2.5以上？", u8"ver3.0以上？",
                                                  u8"ver3.2以上？"};
 
-constexpr int kPackedWindow = 250;
-
-const std::string& lit(std::u8string_view s) { return kntext(s); }
-
 // What the encyclopedia lines show while the scenario has no encyclopedia.
 EventLine encyclopediaUnset()
 {
     EventLine line;
-    line.text(205, 30, lit(u8"事典データ未設定"));
+    line.text(205, 30, kntext(u8"事典データ未設定"));
     return line;
 }
 
@@ -90,7 +86,7 @@ EventLine encyclopediaChangeLine(MAIN& m, const ElementSource& e)
     const int mode = e.byte(2);
     line.text(205, 30, giveTakeSetText(mode));
     line.number(365, 37, mode == 0 || mode == 1 ? e.byte(4) + 1 : e.byte(4));
-    line.text(235, 22, lit(u8"事典番号") + std::to_string(e.byte(3)));
+    line.text(235, 22, kntext(u8"事典番号") + std::to_string(e.byte(3)));
     line.text(235, 37, encyclopediaEntryName(m, e.byte(3)));
     return line;
 }
@@ -102,9 +98,9 @@ EventLine versionBranchLine(MAIN&, const ElementSource& e)
     EventLine line;
     line.box(259, 10, 2, 30);
     line.box(319, 10, 2, 30);
-    line.text(205, 22, lit(u8"×（固定）"));
+    line.text(205, 22, kntext(u8"×（固定）"));
     line.number(205, 37, e.line + 1);
-    line.text(265, 22, lit(u8"○"));
+    line.text(265, 22, kntext(u8"○"));
     line.number(265, 37, e.byte(2));
     line.text(325, 37, tableEntry(kVersionTests, e.byte(3)));
     return line;
@@ -114,8 +110,6 @@ EventLine versionBranchLine(MAIN&, const ElementSource& e)
 EventLine noticeLine(MAIN&, const ElementSource& e)
 {
     EventLine line;
-    const std::string lines = piece(e.record, 2, kPackedWindow);
-    line.text(205, 22, knmojid(lines, 0));
-    line.text(205, 37, knmojid(lines, 1));
+    showTwoLines(line, e.record, 2, 205);
     return line;
 }

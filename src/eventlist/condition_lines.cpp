@@ -4,7 +4,6 @@
 #include "eventlist/element_line_builders.h"
 
 #include "eventlist/line_words.h"
-#include "items/item_kinds.h"
 #include "state/main_state.h"
 #include "state/table_entry.h"
 
@@ -29,8 +28,6 @@ constexpr int kOutsideWorld = 16; // subject 16, then layers from 17
 constexpr int kBattleText = 11;   // the battle text's length byte
 constexpr int kBattleWindow = 50;
 
-const std::string& lit(std::u8string_view s) { return kntext(s); }
-
 // The two line targets every condition shows first.
 EventLine conditionTargets(const ElementSource& e)
 {
@@ -47,13 +44,8 @@ EventLine itemConditionLine(MAIN& m, const ElementSource& e)
 {
     EventLine line = conditionTargets(e);
     const int i = e.byte(4);
-    line.text(270, 21, std::to_string(i) + lit(u8"番"));
-    if (const std::string* item = scenarioItem(m, i)) {
-        line.text(320, 21, knitem(byteAt(*item, 1)));
-        line.text(270, 36, itemName(*item));
-    } else {
-        line.text(270, 36, lit(u8"empty"));
-    }
+    line.text(270, 21, std::to_string(i) + kntext(u8"番"));
+    showItem(line, m, i, {320, 21}, {270, 36});
     return line;
 }
 
@@ -80,7 +72,7 @@ EventLine amountConditionLine(MAIN&, const ElementSource& e)
 {
     EventLine line = conditionTargets(e);
     line.number(280, 37, pairAt255(e.record, 4));
-    line.text(365, 37, e.byte(6) == 0 ? lit(u8"-") : lit(u8"奪う"));
+    line.text(365, 37, e.byte(6) == 0 ? kntext(u8"-") : kntext(u8"奪う"));
     return line;
 }
 
@@ -100,11 +92,11 @@ EventLine pageConditionLine(MAIN&, const ElementSource& e)
     EventLine line = conditionTargets(e);
     const int subject = e.byte(4);
     if (subject < kPages)
-        line.text(265, 37, lit(u8"Page数") + std::to_string(subject));
+        line.text(265, 37, kntext(u8"Page数") + std::to_string(subject));
     else if (subject == kOutsideWorld)
-        line.text(265, 37, lit(u8"世界の外　無効→"));
+        line.text(265, 37, kntext(u8"世界の外　無効→"));
     else
-        line.text(265, 37, lit(u8"階層") + std::to_string(subject - kOutsideWorld - 1));
+        line.text(265, 37, kntext(u8"階層") + std::to_string(subject - kOutsideWorld - 1));
     line.text(365, 37, comparisonText(e.byte(5)));
     return line;
 }
@@ -143,9 +135,9 @@ EventLine hpMpConditionLine(MAIN&, const ElementSource& e)
     EventLine line = conditionTargets(e);
     const int kind = e.byte(4);
     const bool count = kind == 2 || kind == 3;
-    line.text(265, 37, tableEntry(kHpMp, kind % 2) + (count ? lit(u8"数") : std::string()));
+    line.text(265, 37, tableEntry(kHpMp, kind % 2) + (count ? kntext(u8"数") : std::string()));
     if (kind == 0 || kind == 1) {
-        line.text(320, 37, std::to_string(4 - e.byte(5)) + lit(u8"/4　以上"));
+        line.text(320, 37, std::to_string(4 - e.byte(5)) + kntext(u8"/4　以上"));
     } else if (count) {
         line.number(320, 37, e.byte(5));
         line.text(374, 37, comparisonText(e.byte(6)));

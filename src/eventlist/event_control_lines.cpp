@@ -3,6 +3,8 @@
 
 #include "eventlist/element_line_builders.h"
 
+#include "eventlist/line_words.h"
+
 #include "state/main_state.h"
 #include "state/table_entry.h"
 #include "tables/movement_names.h"
@@ -34,9 +36,6 @@ constexpr int kEventMovements = 45, kStarredOffset = 53;
 constexpr int kWordBannerY = 1020, kThreeWayBannerY = 990;
 
 constexpr int kWordField = 4;
-constexpr int kPackedWindow = 250;
-
-const std::string& lit(std::u8string_view s) { return kntext(s); }
 
 // Numbers of bytes 2.. in 30-pixel columns on the lower text line.
 void columns(EventLine& line, const ElementSource& e, int n)
@@ -57,7 +56,7 @@ EventLine eventControlLine(MAIN& m, const ElementSource& e)
     line.text(205, 36, datamido(m, e.byte(2), e.byte(3), e.byte(4)));
     switch (kind) {
     case StartFrom:
-        line.text(270, 21, std::to_string(e.byte(6)) + lit(u8"からイベント開始"));
+        line.text(270, 21, std::to_string(e.byte(6)) + kntext(u8"からイベント開始"));
         break;
     case Act: {
         const int movement = e.byte(6);
@@ -67,18 +66,18 @@ EventLine eventControlLine(MAIN& m, const ElementSource& e)
     case Move:
         // The destination is bytes 6..8, where the location picker writes
         // map, X and Y; byte 2 is the target event's own map.
-        line.text(270, 21, lit(u8"Z:") + std::to_string(e.byte(6)));
-        line.text(310, 21, lit(u8"X:") + std::to_string(e.byte(7)));
-        line.text(350, 21, lit(u8"Y:") + std::to_string(e.byte(8)));
+        line.text(270, 21, kntext(u8"Z:") + std::to_string(e.byte(6)));
+        line.text(310, 21, kntext(u8"X:") + std::to_string(e.byte(7)));
+        line.text(350, 21, kntext(u8"Y:") + std::to_string(e.byte(8)));
         break;
     case Graphic:
         line.sprite(370, 13, e.byte(6) * 255 + e.byte(7));
         break;
     case CoordinateTest:
-        line.text(265, 21, lit(u8"T:") + std::to_string(e.byte(6)));
-        line.text(300, 21, lit(u8"F:") + std::to_string(e.byte(7)));
+        line.text(265, 21, kntext(u8"T:") + std::to_string(e.byte(6)));
+        line.text(300, 21, kntext(u8"F:") + std::to_string(e.byte(7)));
         line.text(335, 21, tableEntry(kAxisLetters, e.byte(8)));
-        line.text(350, 21, lit(u8"S:") + std::to_string(e.byte(9)));
+        line.text(350, 21, kntext(u8"S:") + std::to_string(e.byte(9)));
         line.text(385, 21, tableEntry(kRelations, e.byte(10)));
         break;
     case Other:

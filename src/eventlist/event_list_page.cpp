@@ -34,7 +34,8 @@ constexpr int kIconSize = 30;
 constexpr int kIconSheetHeight = 150;  // GFEVM: 16 × 5 cells
 constexpr int kElementIconRow = 2;     // element type T sits in cell 32 + T
 constexpr int kMarkerScratch = CellScratchBuffer + 1; // the 12-pixel scratch buffer
-constexpr int kVehicleSize = 24;
+constexpr int kCell = 24;              // the small pictures of a line
+constexpr int kObjectColumns = 20;     // GFOBJ has 20 cells a row
 
 // Copies icon cell (column, row) of GFEVM to (170, 10) of the line; a cell
 // below the sheet (a damaged code or type) shows nothing.
@@ -47,6 +48,13 @@ void drawIcon(MAIN& m, int buffer, int x, int y, int column, int row)
                                kIconSize, kIconSize);
 }
 
+// Copies the left `width` pixels of the GFevnai strip at sheet y `sheetY` to
+// (200, 10) of the line.
+void drawBanner(MAIN& m, int buffer, int x, int y, int sheetY, int width)
+{
+    m.offg(buffer).drawPicture(m.offp(GFevnaiBuffer), x + 200, y + 10, width, 30, 0, sheetY, width, 30);
+}
+
 // Draws one piece of a line at the line whose origin is (x, y).
 void drawPiece(MAIN& m, int buffer, int x, int y, const LinePiece& p)
 {
@@ -57,19 +65,20 @@ void drawPiece(MAIN& m, int buffer, int x, int y, const LinePiece& p)
         g.drawString(p.text, px, py);
         break;
     case PieceKind::Sprite:
-        fngfnpc(m, px, py, p.value, 24, buffer);
+        fngfnpc(m, px, py, p.value, kCell, buffer);
         break;
     case PieceKind::Terrain:
         fnpatu2(m, px, py, p.value, buffer, 1);
         break;
     case PieceKind::Vehicle:
-        qzdraw(m, buffer, CellScratchBuffer, GFnorimonoBuffer, px, py, kVehicleSize * p.value, 0, 24, 24);
+        qzdraw(m, buffer, CellScratchBuffer, GFnorimonoBuffer, px, py, kCell * p.value, 0, kCell, kCell);
         break;
     case PieceKind::Object:
-        qzdraw(m, buffer, CellScratchBuffer, GFOBJBuffer, px, py, 24 * (p.value % 20), 24 * (p.value / 20), 24, 24);
+        qzdraw(m, buffer, CellScratchBuffer, GFOBJBuffer, px, py, kCell * (p.value % kObjectColumns),
+               kCell * (p.value / kObjectColumns), kCell, kCell);
         break;
     case PieceKind::Banner:
-        g.drawPicture(m.offp(GFevnaiBuffer), px, py, p.width, 30, 0, p.value, p.width, 30);
+        drawBanner(m, buffer, x, y, p.value, p.width);
         break;
     case PieceKind::Stroke:
         g.drawLine(px, py, x + p.width, y + p.height);
@@ -80,6 +89,7 @@ void drawPiece(MAIN& m, int buffer, int x, int y, const LinePiece& p)
     }
 }
 
+// Draws a line's pieces in the order they were built.
 void drawPieces(MAIN& m, int buffer, int x, int y, const EventLine& line)
 {
     for (const LinePiece& p : line.pieces())
@@ -117,7 +127,7 @@ void drawRow(MAIN& m, const std::string& script, int lines, const PageTarget& t,
     const int type = byteAt(record, 1);
     drawIcon(m, t.buffer, x, y, type % 16, kElementIconRow + type / 16);
     if (type < kTypesWithBanner)
-        g.drawPicture(m.offp(GFevnaiBuffer), x + 200, y + 10, 200, 30, 0, 30 * type, 200, 30);
+        drawBanner(m, t.buffer, x, y, 30 * type, 200);
     drawPieces(m, t.buffer, x, y, elementLine(m, record, k));
 }
 
@@ -146,6 +156,8 @@ void fnomainev(MAIN& m, const std::string& script, int target)
     const int lines = scriptLines(script);
     for (int row = 0; row < kRows; ++row)
         drawRow(m, script, lines, t, kRows * page + row, row);
-    if (target == 0)
-        m.offg(t.buffer).drawString(kntext(u8"残り容量") + std::to_string(freeElementRecords(m)), t.x0 + 280, t.y0 + 330);
+    if (target == 0) {
+        const std::string capacity = kntext(u8"残り容量") + std::to_string(freeElementRecords(m));
+        m.offg(t.buffer).drawString(capacity, t.x0 + 280, t.y0 + 330);
+    }
 }

@@ -1,5 +1,6 @@
 #include "eventlist/line_words.h"
 
+#include "items/item_kinds.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/table_entry.h"
@@ -69,4 +70,39 @@ std::string encyclopediaEntryName(const MAIN& m, int e)
         return kntext(u8"データなし");
     const std::string* item = scenarioItem(m, byteAt(data, 2 * e + 1));
     return item ? itemName(*item) : kntext(u8"empty");
+}
+
+// An item's kind above its name; an empty slot only says so.
+void showItem(EventLine& line, const MAIN& m, int i, LineAt kind, LineAt name)
+{
+    if (const std::string* item = scenarioItem(m, i)) {
+        line.text(kind.dx, kind.dy, knitem(byteAt(*item, 1)));
+        line.text(name.dx, name.dy, itemName(*item));
+    } else {
+        line.text(name.dx, name.dy, kntext(u8"empty"));
+    }
+}
+
+// The upper and the lower text line of a message or a notice.
+void showTwoLines(EventLine& line, std::string_view record, int from, int dx)
+{
+    const std::string lines = piece(record, from, kPackedWindow);
+    line.text(dx, 22, knmojid(lines, 0));
+    line.text(dx, 37, knmojid(lines, 1));
+}
+
+// Position q of the texts (counted from `from`) is record byte q + from − 1.
+int faceCode(std::string_view record, int from, int window)
+{
+    const int q = knmoji2(piece(record, from, window)) + from - 1;
+    return pairAt255(record, q);
+}
+
+// A face of code 0 is no face.
+void showFace(EventLine& line, int code, LineAt picture, LineAt none)
+{
+    if (code == 0)
+        line.text(none.dx, none.dy, kntext(u8"なし"));
+    else
+        line.sprite(picture.dx, picture.dy, code);
 }

@@ -1,13 +1,20 @@
 #pragma once
 
-// Words and names that several kinds of event lines share: the comparison,
-// the give/take/set mode, line targets held with an offset of 1, scenario
-// items and encyclopedia entries. Every lookup checks its number and answers
-// a fallback instead of reading outside a table.
+// Words, names and pieces that several kinds of event lines share: the
+// comparison, the give/take/set mode, line targets held with an offset of 1,
+// scenario items, encyclopedia entries, message lines and face pictures.
+// Every lookup checks its number and answers a fallback instead of reading
+// outside a table.
+
+#include "eventlist/event_line.h"
 
 #include <string>
+#include <string_view>
 
 struct MAIN;
+
+// The texts in a record are read from at most this many bytes.
+inline constexpr int kPackedWindow = 250;
 
 // "以上", "以下" or "同じ" for comparison code 0..2; nothing for any other.
 std::string comparisonText(int code);
@@ -29,3 +36,23 @@ bool encyclopediaSet(const MAIN& m);
 // The name of encyclopedia entry e: "データなし" past the last entry, "empty"
 // when its scenario item slot is empty, else the item's name.
 std::string encyclopediaEntryName(const MAIN& m, int e);
+
+// Where a piece goes on the line.
+struct LineAt {
+    int dx;
+    int dy;
+};
+
+// A scenario item: its kind's name and its own name, or "empty" at the
+// name's place for an empty slot.
+void showItem(EventLine& line, const MAIN& m, int i, LineAt kind, LineAt name);
+
+// The first two fields of the packed text that starts at byte `from` of the
+// record (at most 250 bytes read), one above the other at dx.
+void showTwoLines(EventLine& line, std::string_view record, int from, int dx);
+
+// The face picture after the five texts that start at byte `from` of the
+// record (a base-255 pair; 0 = none), read from at most `window` bytes.
+int faceCode(std::string_view record, int from, int window);
+// A face: its sprite with the corner at `picture`, or "なし" at `none`.
+void showFace(EventLine& line, int code, LineAt picture, LineAt none);

@@ -3,7 +3,6 @@
 #include "eventlist/element_line_builders.h"
 
 #include "eventlist/line_words.h"
-#include "items/item_kinds.h"
 #include "state/main_state.h"
 #include "state/table_entry.h"
 #include "tables/value_references.h"
@@ -15,13 +14,10 @@ namespace {
 constexpr int kKeepVehicle = 7;  // vehicle byte 7: the vehicle keeps its picture
 constexpr int kVehicleCells = 7; // vehicle pictures 0..6
 constexpr int kObjectCells = 20 * 64; // the cells of the object sheet
-constexpr int kPackedWindow = 250;    // a message's lines are read from 250 bytes at most
 constexpr int kThisEvent = 0, kTheHero = 6;
 constexpr int kFromStart = 0, kErased = 11;
 
 constexpr std::u8string_view kRemovalModes[2] = {u8"失", u8"削"};
-
-const std::string& lit(std::u8string_view s) { return kntext(s); }
 
 // The map location of bytes 2..4 on the lower text line: map, x, y.
 void location(EventLine& line, const ElementSource& e)
@@ -40,7 +36,7 @@ EventLine warpLine(MAIN&, const ElementSource& e)
     EventLine line;
     for (int k = 0; k < 2; ++k) {
         const int v = e.byte(5 + k);
-        line.text(240 + 100 * k, 22, v == 0 ? lit(u8"-") : std::to_string(v - 1));
+        line.text(240 + 100 * k, 22, v == 0 ? kntext(u8"-") : std::to_string(v - 1));
     }
     location(line, e);
     return line;
@@ -61,7 +57,7 @@ EventLine vehicleLine(MAIN&, const ElementSource& e)
     EventLine line;
     const int picture = e.byte(5);
     if (picture == kKeepVehicle)
-        line.text(235, 37, lit(u8"不変"));
+        line.text(235, 37, kntext(u8"不変"));
     else if (picture < kVehicleCells)
         line.vehicle(235, 13, picture);
     location(line, e);
@@ -72,16 +68,8 @@ EventLine vehicleLine(MAIN&, const ElementSource& e)
 EventLine messageLine(MAIN&, const ElementSource& e)
 {
     EventLine line;
-    const std::string lines = piece(e.record, 2, kPackedWindow);
-    line.text(260, 22, knmojid(lines, 0));
-    line.text(260, 37, knmojid(lines, 1));
-    // The face follows the fifth line; text position q is record byte q + 1.
-    const int q = knmoji2(lines);
-    const int face = e.byte(q + 1) * 255 + e.byte(q + 2);
-    if (face == 0)
-        line.text(215, 30, lit(u8"なし"));
-    else
-        line.sprite(214, 13, face);
+    showTwoLines(line, e.record, 2, 260);
+    showFace(line, faceCode(e.record, 2, kPackedWindow), {214, 13}, {215, 30});
     return line;
 }
 
@@ -92,9 +80,9 @@ EventLine pictureChangeLine(MAIN& m, const ElementSource& e)
     line.sprite(220, 13, e.byte(2) * 255 + e.byte(3));
     const int whose = e.byte(4);
     if (whose == kThisEvent) {
-        line.text(270, 36, lit(u8"このイベント"));
+        line.text(270, 36, kntext(u8"このイベント"));
     } else if (whose == kTheHero) {
-        line.text(270, 36, lit(u8"主人公画像(透明はなし)"));
+        line.text(270, 36, kntext(u8"主人公画像(透明はなし)"));
     } else {
         // A map event on map byte 4 − 1 (only records read from files).
         line.number(270, 21, whose - 1);
@@ -122,11 +110,11 @@ EventLine eventCallLine(MAIN& m, const ElementSource& e)
     line.number(310, 21, e.byte(4));
     const int entry = e.byte(5);
     if (entry == kFromStart)
-        line.text(350, 21, lit(u8"始"));
+        line.text(350, 21, kntext(u8"始"));
     else if (entry == kErased)
-        line.text(350, 21, lit(u8"消"));
+        line.text(350, 21, kntext(u8"消"));
     else
-        line.text(350, 21, lit(u8"S") + std::to_string(entry - 1));
+        line.text(350, 21, kntext(u8"S") + std::to_string(entry - 1));
     line.text(270, 36, datamido(m, e.byte(2), e.byte(3), e.byte(4)));
     return line;
 }
@@ -137,7 +125,7 @@ EventLine objectChangeLine(MAIN&, const ElementSource& e)
     EventLine line;
     const int code = e.byte(5) * 255 + e.byte(6);
     if (code == 0)
-        line.text(235, 37, lit(u8"無し"));
+        line.text(235, 37, kntext(u8"無し"));
     else if (code - 1 < kObjectCells)
         line.object(235, 13, code - 1);
     location(line, e);
@@ -149,13 +137,8 @@ EventLine itemRemovalLine(MAIN& m, const ElementSource& e)
 {
     EventLine line;
     const int i = e.byte(3);
-    line.text(290, 21, std::to_string(i) + lit(u8"番"));
-    if (const std::string* item = scenarioItem(m, i)) {
-        line.text(340, 21, knitem(byteAt(*item, 1)));
-        line.text(290, 36, itemName(*item));
-    } else {
-        line.text(290, 36, lit(u8"empty"));
-    }
+    line.text(290, 21, std::to_string(i) + kntext(u8"番"));
+    showItem(line, m, i, {340, 21}, {290, 36});
     line.text(265, 30, tableEntry(kRemovalModes, e.byte(2)));
     return line;
 }
