@@ -131,7 +131,10 @@ TEST_F(LeftArea, TheCompanionFormShowsTheChosenCompanion)
     for (int group : {0, 2}) {
         m.pal(3) = group;
         fnrver(m);
-        EXPECT_TRUE(allGrey(QRect(0, 0, 480, 530))) << "group " << group;
+        // The palette's tab stands on the left area's bottom right corner
+        // (368..473, 509..529); the rest of the area stays empty.
+        EXPECT_TRUE(allGrey(QRect(0, 0, 480, 509))) << "group " << group;
+        EXPECT_TRUE(allGrey(QRect(0, 509, 368, 21))) << "group " << group;
     }
 
     m.pal(3) = 1;
@@ -149,7 +152,8 @@ TEST_F(LeftArea, TheCompanionFormShowsTheChosenCompanion)
     EXPECT_EQ(at(ScreenBuffer, 29, 199), kBlack) << "the special action's number cell";
     EXPECT_EQ(at(ScreenBuffer, 449, 339), kBlack) << "the last action cell";
     EXPECT_EQ(at(ScreenBuffer, 450, 339), kGrey);
-    EXPECT_TRUE(allGrey(QRect(0, 340, 480, 190))) << "the form ends at y 339";
+    EXPECT_TRUE(allGrey(QRect(0, 340, 480, 169))) << "the form ends at y 339";
+    EXPECT_TRUE(allGrey(QRect(0, 509, 368, 21))) << "beside the palette's tab";
     EXPECT_TRUE(textShows(kntext(u8"名前"), 4, 14));
     EXPECT_TRUE(textShows(kntext(u8"受け"), 4, 94));
     EXPECT_TRUE(textShows(kntext(u8"魔法３"), 104, 114));
