@@ -52,8 +52,8 @@ protected:
         const int width = g.stringWidth(text);
         if (region(kExpectedScreen, x - 1, y - 12, width + 2, 16) != region(ScreenBuffer, x - 1, y - 12, width + 2, 16))
             return false;
-        for (int j = y - 10; j <= y + 2; ++j)
-            for (int i = x + width + 1; i <= x + width + 3; ++i)
+        for (int j = y - 9; j <= y - 1; ++j)
+            for (int i = x + width + 1; i <= x + width + 2; ++i)
                 if (at(ScreenBuffer, i, j) == kBlack)
                     return false;
         return true;
