@@ -40,9 +40,10 @@ protected:
     void rightPress(int x, int y) { rightClick(x, kStripTop + y); }
 
     // Whether a text shows in black with its baseline at (x, y) of the screen
-    // buffer: drawing it there again changes no pixel, and no ink follows
-    // right after it (so "1" does not pass where "150" is drawn).
-    bool textShows(const std::string& text, int x, int y)
+    // buffer: drawing it there again changes no pixel, and no ink follows in
+    // the `clear` columns right after it (so "1" does not pass where "150" is
+    // drawn; pass 0 where a box's edge follows the text closely).
+    bool textShows(const std::string& text, int x, int y, int clear = 2)
     {
         Graphics& g = m.offg(kExpectedScreen);
         g.drawPicture(m.offp(ScreenBuffer), 0, 0);
@@ -53,12 +54,12 @@ protected:
         if (region(kExpectedScreen, x - 1, y - 12, width + 2, 16) != region(ScreenBuffer, x - 1, y - 12, width + 2, 16))
             return false;
         for (int j = y - 9; j <= y - 1; ++j)
-            for (int i = x + width + 1; i <= x + width + 2; ++i)
+            for (int i = x + width + 1; i <= x + width + clear; ++i)
                 if (at(ScreenBuffer, i, j) == kBlack)
                     return false;
         return true;
     }
-    bool textShows(std::u8string_view text, int x, int y) { return textShows(kntext(text), x, y); }
+    bool textShows(std::u8string_view text, int x, int y, int clear = 2) { return textShows(kntext(text), x, y, clear); }
 
     // Whether every pixel of a canvas rectangle is the frame's grey.
     bool allGrey(const QRect& area) const
