@@ -28,15 +28,6 @@ protected:
         const int w = g.stringWidth(text) + 2;
         return region(ScreenBuffer, x - 1, y - 10, w, 12) == region(kExpectedScreen, x - 1, y - 10, w, 12);
     }
-    bool allGrey(const QRect& area) const
-    {
-        const QImage img = region(ScreenBuffer, area.x(), area.y(), area.width(), area.height());
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != kGrey)
-                    return false;
-        return true;
-    }
     // An item record: kind, then filler up to byte 14, then name and comment.
     static std::string item(int kind, const std::string& name, const std::string& comment)
     {

@@ -228,23 +228,18 @@ TEST_F(ChipPalette, AFamilyPieceIsPickedThroughItsListAndPainted)
 
     // The piece cell opens the list of pieces, pointing at it.
     press(10, 50);
-    EXPECT_EQ(m.td(1), int(PopupKind::TerrainVariantPopup));
+    expectPopup(PopupKind::TerrainVariantPopup, 0, 350, 490, 202, 1005);
     EXPECT_EQ(m.td(2), 1);
     EXPECT_EQ(m.td(3), 29);
     EXPECT_EQ(m.td(4), 0);
-    EXPECT_EQ(m.awn(0), 0);
-    EXPECT_EQ(m.awn(1), 350);
-    EXPECT_EQ(m.awn(2), 490);
-    EXPECT_EQ(m.awn(3), 202);
-    EXPECT_EQ(m.awn(6), 1005);
     // The list stores the picked piece and closes, as its clicks do.
     m.pal(4) = 7;
     closePopup(m);
     press(30, 45);
+    expectPopup(PopupKind::TerrainVariantPopup, 0, 350, 490, 202, 1029);
     EXPECT_EQ(m.td(2), 2);
     EXPECT_EQ(m.td(3), 99);
     EXPECT_EQ(m.td(4), 1);
-    EXPECT_EQ(m.awn(6), 1029);
     m.pal(5) = 11;
     closePopup(m);
     fnrver(m);

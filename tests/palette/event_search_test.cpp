@@ -299,12 +299,7 @@ protected:
     }
     void expectResults(PopupKind kind, int tail)
     {
-        EXPECT_EQ(m.td(1), int(kind));
-        EXPECT_EQ(m.awn(0), 220);
-        EXPECT_EQ(m.awn(1), 5);
-        EXPECT_EQ(m.awn(2), 600);
-        EXPECT_EQ(m.awn(3), 610);
-        EXPECT_EQ(m.awn(6), tail);
+        expectPopup(kind, 220, 5, 600, 610, tail);
         EXPECT_EQ(m.td(5), 0);
         EXPECT_EQ(m.td(6), -1);
     }
@@ -349,14 +344,9 @@ TEST_F(SearchButtons, TheItemButtonOpensTheItemListAtTheCurrentChoice)
     m.akend = 42;
     m.td(2) = 3;
     press(815, 80);
-    EXPECT_EQ(m.td(1), int(PopupKind::ItemForSearchPopup));
+    expectPopup(PopupKind::ItemForSearchPopup, 350, 60, 510, 540, 1470);
     EXPECT_EQ(m.td(2), 0);
     EXPECT_EQ(m.td(3), 42);
-    EXPECT_EQ(m.awn(0), 350);
-    EXPECT_EQ(m.awn(1), 60);
-    EXPECT_EQ(m.awn(2), 510);
-    EXPECT_EQ(m.awn(3), 540);
-    EXPECT_EQ(m.awn(6), 1470);
 }
 
 TEST_F(SearchButtons, TheTextButtonAsksForTheSearchText)

@@ -98,12 +98,7 @@ TEST_F(ItemPalette, TheCopyButtonAsksFirst)
         press(399, 80);
         EXPECT_EQ(m.td(1), 0);
         press(400, 70);
-        EXPECT_EQ(m.td(1), int(PopupKind::CopyAllItemsPopup));
-        EXPECT_EQ(m.awn(0), 410);
-        EXPECT_EQ(m.awn(1), 540);
-        EXPECT_EQ(m.awn(2), 160);
-        EXPECT_EQ(m.awn(3), 55);
-        EXPECT_EQ(m.awn(6), 1060);
+        expectPopup(PopupKind::CopyAllItemsPopup, 410, 540, 160, 55, 1060);
         m.td(1) = 0;
     }
 }

@@ -41,15 +41,6 @@ protected:
         return showsSheet(GFmovEBuffer, 30 * (n % 8) + 1, 30 * (n / 8) + 1, 30 * (c % 15) + 1, 530 + 30 * (c / 15) + 1,
                           28, rows);
     }
-    void expectPopup(PopupKind kind, int x, int y, int w, int h, int tail)
-    {
-        EXPECT_EQ(m.td(1), int(kind));
-        EXPECT_EQ(m.awn(0), x);
-        EXPECT_EQ(m.awn(1), y);
-        EXPECT_EQ(m.awn(2), w);
-        EXPECT_EQ(m.awn(3), h);
-        EXPECT_EQ(m.awn(6), tail);
-    }
 };
 
 TEST_F(MoviePalette, EachStepTypeShowsItsCells)

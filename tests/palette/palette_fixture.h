@@ -9,6 +9,7 @@
 #include "app/frame.h"
 #include "palette/palette_strip.h"
 #include "state/byte_text.h"
+#include "state/popup_kinds.h"
 #include "state/screen_modes.h"
 
 #include <QDir>
@@ -61,16 +62,6 @@ protected:
     }
     bool textShows(std::u8string_view text, int x, int y, int clear = 2) { return textShows(kntext(text), x, y, clear); }
 
-    // Whether every pixel of a canvas rectangle is the frame's grey.
-    bool allGrey(const QRect& area) const
-    {
-        const QImage img = region(ScreenBuffer, area.x(), area.y(), area.width(), area.height());
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != kGrey)
-                    return false;
-        return true;
-    }
     // Whether the screen shows the region (sx, sy, w, h) of a sheet, unscaled, at (x, y).
     bool showsSheet(int sheet, int sx, int sy, int x, int y, int w, int h) const
     {
@@ -86,6 +77,16 @@ protected:
             if (at(ScreenBuffer, x, y + j) != kRed || at(ScreenBuffer, x + w - 1, y + j) != kRed)
                 return false;
         return true;
+    }
+    // Expects pop-up `kind` open at (x, y), w × h, with pointer tail `tail`.
+    void expectPopup(PopupKind kind, int x, int y, int w, int h, int tail) const
+    {
+        EXPECT_EQ(m.td(1), int(kind));
+        EXPECT_EQ(m.awn(0), x);
+        EXPECT_EQ(m.awn(1), y);
+        EXPECT_EQ(m.awn(2), w);
+        EXPECT_EQ(m.awn(3), h);
+        EXPECT_EQ(m.awn(6), tail);
     }
     // The sound files played since the test began.
     QStringList sounds() const { return w.desktop.soundFileNames(); }
