@@ -1,5 +1,6 @@
 #include "palette/event_search.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "palette/palette_strip.h"
 #include "palette/search_buttons.h"
@@ -45,8 +46,7 @@ constexpr int kItemGainCommand = 111;
 // above that element type + 32.
 constexpr int kElementChips = 32;
 
-// The dialog mode that asks for the search text, and its limit.
-constexpr int kSearchTextEntry = 75;
+// The longest search text, in characters.
 constexpr int kSearchTextLimit = 20;
 
 // Where the result pop-ups open, and where the item list opens.
@@ -211,7 +211,7 @@ void openResults(MAIN& m, PopupKind kind, int tail)
 // Asks for the search text, showing the current one or a prompt.
 void askSearchText(MAIN& m)
 {
-    W2set(m, kSearchTextEntry, 0, kSearchTextLimit);
+    W2set(m, DialogMode::SearchTextEntry, 0, kSearchTextLimit);
     showEntryField(m, 0, m.aken.empty() ? kntext(u8"検索する文章を代入") : m.aken);
 }
 

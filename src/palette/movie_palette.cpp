@@ -1,5 +1,6 @@
 #include "palette/movie_palette.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "palette/palette_strip.h"
 #include "palette/palettes.h"
@@ -49,8 +50,7 @@ constexpr int kLastBoxPosition = 4;
 // The changed stage cells of a change step: 17 × 17 cells.
 constexpr int kStageCells = 17;
 
-// The dialog mode of a talk step's five lines, and the line limit.
-constexpr int kMovieTalkEntry = 53;
+// The longest line of a talk step, in characters.
 constexpr int kTalkLineLimit = 20;
 constexpr int kTalkLines = 5;
 
@@ -204,7 +204,7 @@ void pressSetting(MAIN& m, int p)
 void pressTalk(MAIN& m, int p)
 {
     if (p == 0) {
-        W2set(m, kMovieTalkEntry, 0, kTalkLineLimit);
+        W2set(m, DialogMode::MovieTalkEntry, 0, kTalkLineLimit);
         for (int i = 0; i < kTalkLines; ++i)
             showEntryField(m, i, knmojid(m.mitim, i));
     } else if (p == 1) {

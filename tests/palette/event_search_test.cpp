@@ -4,17 +4,13 @@
 
 #include "palette/event_search.h"
 
-#include "dialog/entry_window.h"
+#include "dialog/entry_dialog.h"
 #include "palette/palette_fixture.h"
-#include "platform/cp932.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
 #include "support/test_desktop.h"
-
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -351,19 +347,18 @@ TEST_F(SearchButtons, TheItemButtonOpensTheItemListAtTheCurrentChoice)
 
 TEST_F(SearchButtons, TheTextButtonAsksForTheSearchText)
 {
-    Window2& dialog = *Window2::instance();
+    EntryDialog& dialog = entryDialog();
     for (const std::string& text : {std::string(), kntext(u8"古城")}) {
         m.aken = text;
         press(740, 90);
-        ASSERT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.ddd2(0), 75);
+        ASSERT_TRUE(dialog.isOpen());
+        EXPECT_EQ(dialog.ddd2(0), int(DialogMode::SearchTextEntry));
         EXPECT_EQ(dialog.ddd2(2), 20);
-        EXPECT_TRUE(dialog.TextField1(0)->isVisible());
-        EXPECT_EQ(dialog.TextField1(0)->text(),
-                  cp932ToQString(text.empty() ? kntext(u8"検索する文章を代入") : text));
-        EXPECT_FALSE(dialog.TextField1(1)->isVisible());
+        EXPECT_TRUE(dialog.fieldShown(0));
+        EXPECT_EQ(dialog.fieldText(0), text.empty() ? kntext(u8"検索する文章を代入") : text);
+        EXPECT_FALSE(dialog.fieldShown(1));
         EXPECT_EQ(m.td(1), 0) << "no pop-up opens";
-        dialog.PushButton2()->click();
+        dialog.Event_Close();
     }
 }
 

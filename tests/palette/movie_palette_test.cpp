@@ -3,17 +3,13 @@
 
 #include "palette/palette_fixture.h"
 
-#include "dialog/entry_window.h"
+#include "dialog/entry_dialog.h"
 #include "palette/movie_palette.h"
-#include "platform/cp932.h"
 #include "render/buffers.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
-
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -237,13 +233,15 @@ TEST_F(MoviePalette, TheTalkRowShowsThePortraitAndOpensTheLinesAndPicker)
     closePopup(m);
 
     pressCell(0);
-    Window2& dialog = *Window2::instance();
-    ASSERT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.ddd2(0), 53);
-    EXPECT_EQ(dialog.TextField1(0)->text(), QStringLiteral("やあ"));
-    EXPECT_EQ(dialog.TextField1(4)->text(), QStringLiteral("e"));
-    EXPECT_TRUE(dialog.TextField1(2)->isVisible());
-    dialog.PushButton2()->click();
+    EntryDialog& dialog = entryDialog();
+    ASSERT_TRUE(dialog.isOpen());
+    EXPECT_EQ(dialog.ddd2(0), int(DialogMode::MovieTalkEntry));
+    EXPECT_EQ(dialog.ddd2(2), 20);
+    EXPECT_EQ(dialog.fieldText(0), kntext(u8"やあ"));
+    EXPECT_EQ(dialog.fieldText(4), "e");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(dialog.fieldShown(i)) << i;
+    dialog.Event_Close();
 }
 
 TEST_F(MoviePalette, ChangeStepsCountTheirCells)
