@@ -1,5 +1,6 @@
 #include "movies/companion_form_clicks.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -27,10 +28,7 @@ constexpr int kMoveHeaderBytes = 3;
 constexpr int kMoveTextBytes = 40;
 constexpr int kCpEffectLimit = 215;      // a move that gives CP steps through the CP effects
 
-// The dialog modes the form opens, and the short texts' limit.
-constexpr int kCompanionShortTextsEntry = 56;
-constexpr int kCompanionTextEntry = 69;
-constexpr int kCompanionHeaderTextEntry = 72;
+// The short texts' length limit.
 constexpr int kShortTextLength = 7;
 constexpr int kShortTexts = 3;
 
@@ -79,14 +77,14 @@ void openTextField(MAIN& m, int n, int lengthLimit)
     const int i = m.pal(2);
     const int column = n - kNameField; // the texts are npcc(i, 0..8) for the fields 31..39
     if (n == kShortTextsField) {
-        W2set(m, kCompanionShortTextsEntry, 0, kShortTextLength);
+        W2set(m, DialogMode::CompanionShortTextsEntry, 0, kShortTextLength);
         for (int k = 0; k < kShortTexts; ++k)
             showEntryField(m, k, knmojid(m.npcc(i, 1), k));
     } else if (n >= kFirstMoveTextField && n < kFirstStateTextField) {
-        W2set(m, kCompanionHeaderTextEntry, column, lengthLimit);
+        W2set(m, DialogMode::CompanionHeaderTextEntry, column, lengthLimit);
         showEntryField(m, 0, piece(m.npcc(i, column), kMoveHeaderBytes + 1, kMoveTextBytes));
     } else {
-        W2set(m, kCompanionTextEntry, column, lengthLimit);
+        W2set(m, DialogMode::CompanionTextEntry, column, lengthLimit);
         showEntryField(m, 0, m.npcc(i, column));
     }
 }

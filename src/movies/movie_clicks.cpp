@@ -1,5 +1,6 @@
 #include "movies/movie_clicks.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "movies/catalogue_item_clicks.h"
 #include "movies/companion_form_clicks.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-// The value-entry dialog's mode for the five lines of a message.
-constexpr int kMovieMessageEntry = 58;
 constexpr int kMessageLineLength = 20;
 
 // A scene step scrolls its view by 1, or 10 with Shift, towards the edge of
@@ -57,7 +56,7 @@ void openMessageEntry(MAIN& m)
 {
     if (byteAt(m.mitim, 1) < 1)
         return;
-    W2set(m, kMovieMessageEntry, 0, kMessageLineLength);
+    W2set(m, DialogMode::MovieMessageEntry, 0, kMessageLineLength);
     const std::string lines = piece(m.mitim, 2, kMessageBytes);
     for (int k = 0; k < 5; ++k)
         showEntryField(m, k, knmojid(lines, k));

@@ -173,7 +173,7 @@ TEST_F(CompanionForm, TextFieldsOpenTheDialogWithTheirStoredText)
     ASSERT_TRUE(d.open);
     EXPECT_EQ((std::vector<int>{d.mode, d.index, d.limit}), (std::vector<int>{72, 3, 20}));
     EXPECT_EQ(d.fields[0], std::optional<std::string>("boom"));
-    typeInDialog(0, QStringLiteral("bang"));
+    typeInDialog(0, "bang");
     confirmDialog();
     EXPECT_EQ(column(3), bytesOf({1, 2, 3}) + "bang") << "the header bytes survive";
 

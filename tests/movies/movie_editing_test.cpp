@@ -120,8 +120,8 @@ TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
     m.mitim = bytesOf({2}); // the palette's box position
     pressStage(4, 4);
     ASSERT_TRUE(dialog().open);
-    typeInDialog(0, QStringLiteral("Once"));
-    typeInDialog(3, QStringLiteral("upon"));
+    typeInDialog(0, "Once");
+    typeInDialog(3, "upon");
     confirmDialog();
     ASSERT_FALSE(dialog().open);
     message = messageStep(2, {"Once", "", "", "upon", ""}).substr(1);

@@ -1,13 +1,9 @@
 #include "movies/movie_fixture.h"
 
 #include "app/frame.h"
-#include "dialog/entry_window.h"
-#include "platform/cp932.h"
+#include "dialog/entry_dialog.h"
 #include "state/screen_modes.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 std::string bytesOf(std::initializer_list<int> values)
 {
@@ -90,36 +86,23 @@ void MovieTest::compose() { fnrver(m); }
 DialogView MovieTest::dialog() const
 {
     DialogView v;
-    Window2& d = *Window2::instance();
-    v.open = d.isVisible();
+    const EntryDialog& d = entryDialog();
+    v.open = d.isOpen();
     if (!v.open)
         return v;
     v.mode = d.ddd2(0);
     v.index = d.ddd2(1);
     v.limit = d.ddd2(2);
-    for (int i = 0; i < kTextFields; ++i) {
-        if (d.TextField1(i)->isVisibleTo(&d))
-            v.fields.push_back(qstringToCp932(d.TextField1(i)->text()));
-        else
-            v.fields.push_back(std::nullopt);
-    }
+    for (int i = 0; i < kTextFields; ++i)
+        v.fields.push_back(d.fieldShown(i) ? std::optional<std::string>(d.fieldText(i)) : std::nullopt);
     return v;
 }
 
-void MovieTest::closeDialog()
-{
-    if (Window2::instance()->isVisible())
-        Window2::instance()->PushButton2_Action();
-}
+void MovieTest::closeDialog() { w.desktop.entry.dismiss(); }
 
-void MovieTest::typeInDialog(int i, const QString& text)
-{
-    QLineEdit* f = Window2::instance()->TextField1(i);
-    f->clear();
-    QTest::keyClicks(f, text);
-}
+void MovieTest::typeInDialog(int i, const std::string& bytes) { w.desktop.entry.type(i, bytes); }
 
-void MovieTest::confirmDialog() { QTest::mouseClick(Window2::instance()->PushButton1(), Qt::LeftButton); }
+void MovieTest::confirmDialog() { w.desktop.entry.pressOK(); }
 
 bool MovieTest::textShows(const std::string& text, int x, int y)
 {

@@ -80,8 +80,8 @@ protected:
 
     DialogView dialog() const;
     void closeDialog();
-    // Types plain ASCII into text field i of the open dialog, over what it held.
-    void typeInDialog(int i, const QString& text);
+    // Types a byte text into text field i of the open dialog, over what it held.
+    void typeInDialog(int i, const std::string& bytes);
     // Presses the dialog's OK button.
     void confirmDialog();
 
