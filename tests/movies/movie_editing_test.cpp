@@ -54,7 +54,8 @@ TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
 
     // Step 0, a scene on map 1 scrolled to (10, 1).
     pressType(1);
-    m.pal(4) = 1; // the palette's choice of the map
+    pressPaletteCell(1); // map 1
+    ASSERT_EQ(m.pal(4), 1);
     withShift([&] { click(400, 200); });
     click(200, 400);
     pressWrite();
@@ -63,10 +64,10 @@ TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
     // Step 1, two actors placed on the stage.
     pressNext();
     pressType(2);
-    m.miti(0, 0) = 2000; // the graphics, as the actor graphic picker writes them
+    m.miti(0, 0) = 2000; // the graphics and the moves, as their pickers write them
     m.miti(1, 0) = 6004;
     pressStage(8, 8);
-    m.pal(4) = 1;
+    pressPaletteCell(1); // actor slot 1
     pressStage(3, 4);
     pressWrite();
     EXPECT_EQ(valuesOf(m.mov(0, 1)), valuesOf(actorsStep({{0, 2000, 8, 8}, {1, 6004, 3, 4}})));
@@ -84,16 +85,19 @@ TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
     // Step 3, settings: shaking, layer 2, black spotlight 2.
     pressNext();
     pressType(4);
-    m.miti(0, 3) = 2;
-    m.miti(0, 4) = 3;
-    m.miti(0, 5) = 3;
+    for (int cell : {3, 3, 4, 4, 4, 5, 5, 5})
+        pressPaletteCell(cell);
     pressWrite();
     EXPECT_EQ(valuesOf(m.mov(0, 3)), valuesOf(settingsStep({0, 0, 0, 2, 3, 3, 0, 0})));
 
     // Step 4, a talk with a portrait.
     pressNext();
     pressType(5);
-    m.mitim = talkStep({"hi", "", "", "", ""}, 2001).substr(1);
+    pressPaletteCell(0); // the talk's lines in the dialog
+    ASSERT_TRUE(dialog().open);
+    typeInDialog(0, "hi");
+    confirmDialog();
+    m.mitim = knmid(m.mitim, knmoji2(m.mitim), pair255(2001)); // as the portrait picker writes it
     pressWrite();
     EXPECT_EQ(valuesOf(m.mov(0, 4)), valuesOf(talkStep({"hi", "", "", "", ""}, 2001)));
 
@@ -117,7 +121,9 @@ TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
     // Step 7, a message in box 2, typed in the dialog.
     pressNext();
     pressType(8);
-    m.mitim = bytesOf({2}); // the palette's box position
+    pressPaletteCell(0);
+    pressPaletteCell(0); // box position 2
+    ASSERT_EQ(m.mitim, bytesOf({2}));
     pressStage(4, 4);
     ASSERT_TRUE(dialog().open);
     typeInDialog(0, "Once");

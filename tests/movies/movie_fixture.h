@@ -71,6 +71,8 @@ protected:
     void pressPrevious() { click(12, 432); }
     void pressNext() { click(276, 432); }
     void pressWrite() { click(450, 465); }
+    // A cell of the palette strip under the stage, 15 cells of 30 pixels a row.
+    void pressPaletteCell(int cell) { click(30 * (cell % 15) + 15, 530 + 30 * (cell / 15) + 15); }
     void withShift(auto press)
     {
         w.desktop.shift = true;
