@@ -129,16 +129,19 @@ void scrollView(MAIN& m, int v)
 void replayStep(MAIN& m, const std::string& r)
 {
     switch (StepType(stepType(r))) {
-    case StepType::Scene:
-        m.mdat(0) = byteAt(r, 2);
-        m.mdat(1) = byteAt(r, 3) - kViewOffset;
-        m.mdat(2) = byteAt(r, 4) - kViewOffset;
+    case StepType::Scene: {
+        const StepScene scene = sceneOf(r);
+        m.mdat(0) = scene.kind;
+        m.mdat(1) = scene.column;
+        m.mdat(2) = scene.row;
         break;
+    }
     case StepType::Actors:
         for (int a = 0; a < kActorSlots; ++a) {
-            m.mchr(a, 0) = pairAt255(r, 4 * a + 2);
-            m.mchr(a, 1) = byteAt(r, 4 * a + 4);
-            m.mchr(a, 2) = byteAt(r, 4 * a + 5);
+            const StepActor actor = actorOf(r, a);
+            m.mchr(a, 0) = actor.graphic;
+            m.mchr(a, 1) = actor.column;
+            m.mchr(a, 2) = actor.row;
         }
         break;
     case StepType::Moves:
@@ -151,8 +154,10 @@ void replayStep(MAIN& m, const std::string& r)
     case StepType::ObjectChanges:
         if (!mapScene(m))
             break;
-        for (int e = 1, n = byteAt(r, 2); e <= n; ++e)
-            change(m, StepType(stepType(r)), byteAt(r, 4 * e - 1), byteAt(r, 4 * e), pairAt255(r, 4 * e + 1));
+        for (int e = 1, n = changeCount(r); e <= n; ++e) {
+            const StepChange c = changeOf(r, e);
+            change(m, StepType(stepType(r)), c.column, c.row, c.value);
+        }
         break;
     case StepType::Message: m.staffm = byteAt(r, 2) == 0 ? std::string() : piece(r, 2, kMessageBytes); break;
     default: break; // the empty step, a talk, and types that no record holds

@@ -13,11 +13,10 @@ namespace {
 // left out.
 void loadChanges(MAIN& m, const std::string& r)
 {
-    const int n = byteAt(r, 2);
-    for (int e = 1; e <= n; ++e) {
-        const int c = byteAt(r, 4 * e - 1), row = byteAt(r, 4 * e);
-        if (onStage(c, row))
-            m.miti(c, row) = pairAt255(r, 4 * e + 1);
+    for (int e = 1, n = changeCount(r); e <= n; ++e) {
+        const StepChange c = changeOf(r, e);
+        if (onStage(c.column, c.row))
+            m.miti(c.column, c.row) = c.value;
     }
 }
 
@@ -42,16 +41,19 @@ void fnMnyuu(MAIN& m)
     const int t = stepType(r);
     m.pal(3) = isStepType(t) ? t : int(StepType::Empty);
     switch (StepType(m.pal(3))) {
-    case StepType::Scene:
-        m.pal(4) = byteAt(r, 2);
-        m.miti(0, 0) = byteAt(r, 3) - kViewOffset;
-        m.miti(0, 1) = byteAt(r, 4) - kViewOffset;
+    case StepType::Scene: {
+        const StepScene scene = sceneOf(r);
+        m.pal(4) = scene.kind;
+        m.miti(0, 0) = scene.column;
+        m.miti(0, 1) = scene.row;
         break;
+    }
     case StepType::Actors:
         for (int a = 0; a < kActorSlots; ++a) {
-            m.miti(a, 0) = pairAt255(r, 4 * a + 2);
-            m.miti(a, 1) = byteAt(r, 4 * a + 4);
-            m.miti(a, 2) = byteAt(r, 4 * a + 5);
+            const StepActor actor = actorOf(r, a);
+            m.miti(a, 0) = actor.graphic;
+            m.miti(a, 1) = actor.column;
+            m.miti(a, 2) = actor.row;
         }
         break;
     case StepType::Moves:

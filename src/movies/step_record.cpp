@@ -90,6 +90,23 @@ int stepType(std::string_view record) { return byteAt(record, 1); }
 
 bool isStepType(int t) { return t >= int(StepType::Empty) && t <= int(StepType::Message); }
 
+StepScene sceneOf(std::string_view record)
+{
+    return {byteAt(record, 2), byteAt(record, 3) - kViewOffset, byteAt(record, 4) - kViewOffset};
+}
+
+StepActor actorOf(std::string_view record, int a)
+{
+    return {pairAt255(record, 4 * a + 2), byteAt(record, 4 * a + 4), byteAt(record, 4 * a + 5)};
+}
+
+int changeCount(std::string_view record) { return byteAt(record, 2); }
+
+StepChange changeOf(std::string_view record, int e)
+{
+    return {byteAt(record, 4 * e - 1), byteAt(record, 4 * e), pairAt255(record, 4 * e + 1)};
+}
+
 int highestView(const MAIN& m, int map) { return mapCellsASide(m.wlg(map)) + 7; }
 
 // The new record replaces the old one whole, whatever its type was; the

@@ -57,6 +57,31 @@ int stepType(std::string_view record);
 bool isStepType(int t);
 // Whether (c, r) is a stage cell.
 inline bool onStage(int c, int r) { return c >= 0 && c < kStageCells && r >= 0 && r < kStageCells; }
+// The scene kind and the view column and row of a scene record, taken as
+// they stand (the view bytes less their offset of 10).
+struct StepScene {
+    int kind;
+    int column;
+    int row;
+};
+StepScene sceneOf(std::string_view record);
+// Slot a (0..29) of an actors record: its graphic code, stage column and row.
+struct StepActor {
+    int graphic;
+    int column;
+    int row;
+};
+StepActor actorOf(std::string_view record, int a);
+// Entry e (1..count) of a terrain or object change record: its stage column
+// and row, and the new code + 1.
+struct StepChange {
+    int column;
+    int row;
+    int value;
+};
+int changeCount(std::string_view record);
+StepChange changeOf(std::string_view record, int e);
+
 // The highest view column or row over map `map`: seven past its last cell.
 int highestView(const MAIN& m, int map);
 

@@ -15,11 +15,6 @@ namespace {
 
 class LeftAreaClicks : public MovieTest {
 protected:
-    void enter(ScreenMode mode)
-    {
-        fnmausmainsb(m, mode);
-        compose();
-    }
     std::vector<int> popupBox() const { return {m.td(1), m.awn(0), m.awn(1), m.awn(2), m.awn(3), m.awn(6)}; }
 };
 

@@ -75,11 +75,7 @@ MovieTest::MovieTest() { enterMovies(); }
 
 void MovieTest::TearDown() { closeDialog(); }
 
-void MovieTest::enterMovies()
-{
-    fnmausmainsb(m, ScreenMode::MoviesMode);
-    compose();
-}
+void MovieTest::enterMovies() { enter(ScreenMode::MoviesMode); }
 
 void MovieTest::compose() { fnrver(m); }
 
@@ -103,20 +99,6 @@ void MovieTest::closeDialog() { w.desktop.entry.dismiss(); }
 void MovieTest::typeInDialog(int i, const std::string& bytes) { w.desktop.entry.type(i, bytes); }
 
 void MovieTest::confirmDialog() { w.desktop.entry.pressOK(); }
-
-bool MovieTest::textShows(const std::string& text, int x, int y)
-{
-    // Drawn once over what the screen holds: a text that is there already
-    // changes no pixel.
-    const QImage before = region(ScreenBuffer, 0, 0, kCanvasWidth, kCanvasHeight);
-    Graphics& g = m.offg(kExpectedScreen);
-    g.drawPicture(m.offp(ScreenBuffer), 0, 0);
-    g.setColor(0, 0, 0);
-    g.setFont(QStringLiteral("Osaka"));
-    g.drawString(text, x, y);
-    const int width = g.stringWidth(text);
-    return width > 0 && region(kExpectedScreen, x - 1, y - 12, width + 2, 16) == before.copy(x - 1, y - 12, width + 2, 16);
-}
 
 int MovieTest::pixelsNot(const QRect& area, QRgb colour) const
 {

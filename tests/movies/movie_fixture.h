@@ -3,9 +3,10 @@
 // The editor in its real main window under the offscreen platform, on the
 // movie screen of a new world, with what the movie tests share: records
 // written out byte by byte, presses on the parts of the movie screen, a look
-// at the value-entry dialog, and the text and pixel checks of the stage.
+// at the value-entry dialog, and the pixel checks of the stage (texts and
+// sheet pieces are checked as the palette's tests check them).
 
-#include "map/map_fixture.h"
+#include "palette/palette_fixture.h"
 
 #include "state/byte_text.h"
 
@@ -55,7 +56,7 @@ struct DialogView {
     std::vector<std::optional<std::string>> fields; // nothing for a hidden field
 };
 
-class MovieTest : public MapTest {
+class MovieTest : public PaletteTest {
 protected:
     MovieTest();
     void TearDown() override;
@@ -72,7 +73,7 @@ protected:
     void pressNext() { click(276, 432); }
     void pressWrite() { click(450, 465); }
     // A cell of the palette strip under the stage, 15 cells of 30 pixels a row.
-    void pressPaletteCell(int cell) { click(30 * (cell % 15) + 15, 530 + 30 * (cell / 15) + 15); }
+    void pressPaletteCell(int cell) { press(30 * (cell % 15) + 15, 30 * (cell / 15) + 15); }
     void withShift(auto press)
     {
         w.desktop.shift = true;
@@ -87,9 +88,6 @@ protected:
     // Presses the dialog's OK button.
     void confirmDialog();
 
-    // Whether a text shows at (x, baseline y) of the screen buffer as the
-    // screen buffer's font draws it in black.
-    bool textShows(const std::string& text, int x, int y);
     // The pixels of buffer 0 inside `area` that are not `colour`.
     int pixelsNot(const QRect& area, QRgb colour) const;
     // The cell picture that the stage shows for a sheet cell laid with white
