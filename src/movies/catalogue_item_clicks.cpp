@@ -22,6 +22,8 @@ constexpr int kButtonWidth = 70;
 constexpr int kTabsAndButtonsRight = 279;
 constexpr int kToolKind = 0; // the tools' ability icon starts at 1
 
+// A row chooses the current item; on the catalogue screen a contextual
+// press opens the copy from the item library over it instead.
 void pressRow(MAIN& m, int r)
 {
     if (inScreenMode(m, ScreenMode::ItemCatalogueMode) && fnakey(m, 1)) {

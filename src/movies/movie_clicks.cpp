@@ -27,7 +27,7 @@ constexpr int kMessageLineLength = 20;
 void scrollSceneView(MAIN& m, int x, int y)
 {
     const int map = m.pal(4); // the map the stage shows while a scene is under edit
-    if (map < 0 || map > 4)
+    if (!isMapScene(map))
         return;
     const int s = fnakey(m, 0) ? 10 : 1;
     const int high = highestView(m, map);

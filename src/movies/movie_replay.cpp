@@ -10,18 +10,16 @@
 
 namespace {
 
-constexpr int kMaps = 5;
-constexpr int kWorkingPlanes = 5; // plane 5 + m is the working copy of map m
-constexpr int kNoLayer = 10;
 constexpr int kSpotlightBase = 6; // lighting 6..45: spotlight or weather entry + 6
 
-bool mapScene(const MAIN& m) { return m.mdat(0) >= 0 && m.mdat(0) < kMaps; }
+// Whether the scene in force shows a map.
+bool mapScene(const MAIN& m) { return isMapScene(m.mdat(0)); }
 
 // Copies map m into its working planes over the map's square; the cells beyond
 // it keep what they held. Each column of a plane is one run of cells.
 void copyWorkingPlanes(MAIN& m)
 {
-    for (int map = 0; map < kMaps; ++map) {
+    for (int map = 0; map < kSceneMaps; ++map) {
         const int n = mapCellsASide(m.wlg(map));
         for (int x = 0; x < n; ++x) {
             std::copy_n(&m.mapd(map, x, 0), n, &m.mapd(map + kWorkingPlanes, x, 0));
@@ -30,6 +28,7 @@ void copyWorkingPlanes(MAIN& m)
     }
 }
 
+// The scene before the first step: map 0 at (0, 0), no layer, no cast.
 void reset(MAIN& m)
 {
     m.staffm.clear();

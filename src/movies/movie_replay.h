@@ -14,6 +14,15 @@
 
 struct MAIN;
 
+// Scene kinds 0..4 show maps 0..4; plane 5 + m of mapd and mapd5 is the
+// working copy of map m.
+inline constexpr int kSceneMaps = 5;
+inline constexpr int kWorkingPlanes = 5;
+// mdat(3) when the stage sees every cell's own terrain.
+inline constexpr int kNoLayer = 10;
+// Whether scene kind `kind` shows a map.
+inline bool isMapScene(int kind) { return kind >= 0 && kind < kSceneMaps; }
+
 // Replays steps 0 .. pal(2) − 1 of movie pal(1) and lays the edit buffers over
 // them. Writes only the scene state and the working planes.
 void fnMsusumi(MAIN& m);

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int kMaps = 5;
-constexpr int kWorkingPlanes = 5;
-constexpr int kNoLayer = 10;
 constexpr int kLayers = 10;
 
 // Cells of GFmovd, (column, row) of 24 pixels.
@@ -38,8 +35,6 @@ constexpr SheetCell kNextStepButton{1, 6};
 constexpr int kActorNumbersRow = 7; // number a at (a mod 10, 7 + a div 10)
 constexpr int kMoveIconsAcross = 9; // move code c at ((c − 1) mod 9, (c − 1) div 9) of GFmvc
 constexpr int kViewScrollRow = 1;   // view scroll v at (v, 1) of GFmvc
-
-bool mapScene(int kind) { return kind >= 0 && kind < kMaps; }
 
 // Lays a 24-pixel sheet cell on the screen at (x, y), white see-through.
 void layCell(MAIN& m, int sheet, SheetCell cell, int x, int y)
@@ -119,7 +114,7 @@ void drawBackground(MAIN& m)
         g.setColor(255, 255, 255);
         g.fillRect(0, 0, kStageSide, kStageSide);
         g.setColor(0, 0, 0);
-    } else if (kind >= 8 && kind < 8 + kMaps) {
+    } else if (kind >= 8 && kind < 8 + kSceneMaps) {
         drawMinimap(m, kind - 8);
     }
 }
@@ -200,6 +195,7 @@ constexpr LightingOutline kLightingOutlines[] = {
     {{43}, Shape::Oval, 48, 48, 311, 311},
 };
 
+// The outline of the lighting in force, in black.
 void drawLightingOutline(MAIN& m)
 {
     const int v = m.mdat(5);
@@ -308,7 +304,7 @@ void fnMpatu(MAIN& m, int x, int y)
 {
     const int px = kStageCell * x, py = kStageCell * y;
     const int map = m.mdat(0);
-    if (mapScene(map)) {
+    if (isMapScene(map)) {
         const int mx = m.mdat(1) + x - kStageCentre, my = m.mdat(2) + y - kStageCentre;
         const int n = mapCellsASide(m.wlg(map));
         int terrain = m.mapd2(map) - 1, object = 0;

@@ -16,6 +16,7 @@ constexpr int kRowLeft = 5;
 constexpr int kRowRight = 404;
 constexpr int kLastRowBottom = kItemRowTop + kItemRowStep * kItemRowsPerPage - 1; // 392
 
+// Whether (x, y) lies in the w × h box at (left, top).
 bool inside(int x, int y, int left, int top, int w, int h)
 {
     return x >= left && x < left + w && y >= top && y < top + h;

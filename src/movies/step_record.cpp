@@ -20,6 +20,7 @@ int markedCells(const MAIN& m)
     return n;
 }
 
+// The scene step: kind, then the view with its offset of 10.
 std::string sceneRecord(const MAIN& m)
 {
     return oneByte(int(StepType::Scene)) + oneByte(m.pal(4)) + oneByte(m.miti(0, 0) + kViewOffset) +
@@ -35,6 +36,7 @@ std::string actorsRecord(const MAIN& m)
     return r;
 }
 
+// The moves step: 30 move codes, the view scroll, the move flag.
 std::string movesRecord(const MAIN& m)
 {
     std::string r = oneByte(int(StepType::Moves));
@@ -43,6 +45,7 @@ std::string movesRecord(const MAIN& m)
     return r + oneByte(m.miti(30, 1));
 }
 
+// The settings step: the eight settings, 0 for unchanged.
 std::string settingsRecord(const MAIN& m)
 {
     std::string r = oneByte(int(StepType::Settings));
@@ -88,25 +91,31 @@ void insertOrDelete(MAIN& m)
 // record's end.
 int stepType(std::string_view record) { return byteAt(record, 1); }
 
+// The empty step and the eight command types; not the delete/insert tool.
 bool isStepType(int t) { return t >= int(StepType::Empty) && t <= int(StepType::Message); }
 
+// Scene kind and view of a scene record.
 StepScene sceneOf(std::string_view record)
 {
     return {byteAt(record, 2), byteAt(record, 3) - kViewOffset, byteAt(record, 4) - kViewOffset};
 }
 
+// Actor slot a of an actors record: four bytes from byte 4a + 2.
 StepActor actorOf(std::string_view record, int a)
 {
     return {pairAt255(record, 4 * a + 2), byteAt(record, 4 * a + 4), byteAt(record, 4 * a + 5)};
 }
 
+// The entry count of a change record, as stored.
 int changeCount(std::string_view record) { return byteAt(record, 2); }
 
+// Entry e of a change record: four bytes from byte 4e − 1.
 StepChange changeOf(std::string_view record, int e)
 {
     return {byteAt(record, 4 * e - 1), byteAt(record, 4 * e), pairAt255(record, 4 * e + 1)};
 }
 
+// The view may stand seven cells past the map's last column or row.
 int highestView(const MAIN& m, int map) { return mapCellsASide(m.wlg(map)) + 7; }
 
 // The new record replaces the old one whole, whatever its type was; the
