@@ -107,12 +107,15 @@ std::string fnevst3(MAIN& m, std::string script, int line, int delta)
             t = commandLineTargets(c);
         }
         for (int i = 0; i < t.count; ++i) {
+            // A target byte missing from a short record names no line.
             const int at = base + t.positions[std::size_t(i)];
+            if (at > byteLength(*holder))
+                continue;
             const int v = byteAt(*holder, at);
             const int named = v - t.offset;
             if (named > line && named < kLines) {
                 if (delta != 0)
-                    *holder = knmid(*holder, at, oneByte(v + delta));
+                    (*holder)[std::size_t(at - 1)] = char(v + delta);
             } else if (named == line && delta == 0 && j != line) {
                 return {};
             }

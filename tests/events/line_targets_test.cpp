@@ -100,6 +100,8 @@ const Case kCases[] = {
      {element(16)}, {{16, bytesOf({41, 1, 2, 3})}}},
     {"types without targets keep every byte", {element(17)}, {{17, bytesOf({12, 5, 5, 5})}}, 0, -1, false,
      {element(17)}, {{17, bytesOf({12, 5, 5, 5})}}},
+    {"a target byte missing from a short record names no line", {element(19)}, {{19, bytesOf({17, 5})}}, -1, +1,
+     false, {element(19)}, {{19, bytesOf({17, 6})}}},
     {"a refused test changes no record on its way", {element(18), command(103, 4)},
      {{18, bytesOf({17, 9, 100, 0})}}, 4, 0, true},
 };
