@@ -14,7 +14,6 @@ namespace {
 
 using K = PopupKind;
 
-constexpr int kNoLine = 100;
 constexpr int kLastItem = 199;
 
 // Amount with line: a number and a line target with offset 1.
@@ -57,9 +56,7 @@ void shopClick(MAIN& m, const ElementClick& c)
 std::string codeListDefaults() { return zeroBytes(11); }
 void codeListClick(MAIN& m, const ElementClick& c)
 {
-    if (c.x <= 9)
-        fneplus2(m, c.slot, 2, 4);
-    else
+    if (!stepColumns(m, c, {{9, 2, 4}}))
         fneplus2(m, c.slot, 3 + (c.x - 10) / 19, 32);
 }
 
@@ -77,24 +74,14 @@ void amountChangeClick(MAIN& m, const ElementClick& c)
 std::string worldItemChangeDefaults() { return zeroBytes(3); }
 void worldItemChangeClick(MAIN& m, const ElementClick& c)
 {
-    if (c.x <= 29)
-        fneplus2(m, c.slot, 2, 2);
-    else if (c.x <= 159)
-        fneplus2(m, c.slot, 3, 7);
-    else
-        fneplus2(m, c.slot, 4, 254);
+    stepColumns(m, c, {{29, 2, 2}, {159, 3, 7}, {199, 4, 254}});
 }
 
 // HP/MP change: mode, HP or MP, amount.
 std::string hpMpChangeDefaults() { return zeroBytes(3); }
 void hpMpChangeClick(MAIN& m, const ElementClick& c)
 {
-    if (c.x <= 29)
-        fneplus2(m, c.slot, 2, 2);
-    else if (c.x <= 119)
-        fneplus2(m, c.slot, 3, 1);
-    else
-        fneplus2(m, c.slot, 4, 255);
+    stepColumns(m, c, {{29, 2, 2}, {119, 3, 1}, {199, 4, 255}});
 }
 
 // CP branch: four line targets and a CP operation.

@@ -13,7 +13,6 @@ namespace {
 
 using K = PopupKind;
 
-constexpr int kNoLine = 100;
 // A composition layer: 13 bytes from record byte 2, five of them.
 constexpr int kLayers = 5;
 constexpr int kLayerBytes = 13;
@@ -121,26 +120,14 @@ void compareClick(MAIN& m, const ElementClick& c)
 std::string encyclopediaConditionDefaults() { return byteList({kNoLine, kNoLine, 0, 0, 0}); }
 void encyclopediaConditionClick(MAIN& m, const ElementClick& c)
 {
-    if (stepConditionTargets(m, c))
-        return;
-    if (c.x <= 119)
-        fneplus2(m, c.slot, 4, 99);
-    else if (c.x <= 159)
-        fneplus2(m, c.slot, 5, 99);
-    else
-        fneplus2(m, c.slot, 6, 2);
+    stepColumns(m, c, {{30, 2, kNoLine}, {60, 3, kNoLine}, {119, 4, 99}, {159, 5, 99}, {199, 6, 2}});
 }
 
 // Encyclopedia change: give, take or set an entry's count.
 std::string encyclopediaChangeDefaults() { return zeroBytes(3); }
 void encyclopediaChangeClick(MAIN& m, const ElementClick& c)
 {
-    if (c.x <= 29)
-        fneplus2(m, c.slot, 2, 2);
-    else if (c.x <= 159)
-        fneplus2(m, c.slot, 3, 99);
-    else
-        fneplus2(m, c.slot, 4, 99);
+    stepColumns(m, c, {{29, 2, 2}, {159, 3, 99}, {199, 4, 99}});
 }
 
 // Version branch: the line taken when the version test holds (line 0 at

@@ -13,7 +13,6 @@ namespace {
 
 using K = PopupKind;
 
-constexpr int kNoLine = 100;
 // The flag condition offers only the flags that filter 19 of the stepper keeps.
 constexpr int kFlagFilter = 19;
 // The two line targets and the bytes of a new condition.
@@ -35,21 +34,14 @@ void itemClick(MAIN& m, const ElementClick& c)
 std::string countDefaults() { return targetsThen({0, 0}); }
 void countClick(MAIN& m, const ElementClick& c)
 {
-    if (stepConditionTargets(m, c))
-        return;
-    if (c.x <= 160)
-        fneplus2(m, c.slot, 4, 29);
-    else
-        fneplus2(m, c.slot, 5, 2);
+    stepColumns(m, c, {{30, 2, kNoLine}, {60, 3, kNoLine}, {160, 4, 29}, {199, 5, 2}});
 }
 
 // Ratio condition: one in 2..10 chances, 1..9 of them.
 std::string ratioDefaults() { return targetsThen({0, 0}); }
 void ratioClick(MAIN& m, const ElementClick& c)
 {
-    if (stepConditionTargets(m, c))
-        return;
-    fneplus2(m, c.slot, c.x <= 130 ? 4 : 5, 8);
+    stepColumns(m, c, {{30, 2, kNoLine}, {60, 3, kNoLine}, {130, 4, 8}, {199, 5, 8}});
 }
 
 // Amount condition: an amount 1..60000 typed in the dialog, and whether it is taken.
@@ -84,26 +76,14 @@ void positionClick(MAIN& m, const ElementClick& c)
 std::string pageDefaults() { return targetsThen({0, 0}); }
 void pageClick(MAIN& m, const ElementClick& c)
 {
-    if (stepConditionTargets(m, c))
-        return;
-    if (c.x <= 160)
-        fneplus2(m, c.slot, 4, 26);
-    else
-        fneplus2(m, c.slot, 5, 2);
+    stepColumns(m, c, {{30, 2, kNoLine}, {60, 3, kNoLine}, {160, 4, 26}, {199, 5, 2}});
 }
 
 // World item condition: a world item, a value and a comparison.
 std::string worldItemDefaults() { return targetsThen({0, 0, 0}); }
 void worldItemClick(MAIN& m, const ElementClick& c)
 {
-    if (stepConditionTargets(m, c))
-        return;
-    if (c.x <= 119)
-        fneplus2(m, c.slot, 4, 7);
-    else if (c.x <= 159)
-        fneplus2(m, c.slot, 5, 255);
-    else
-        fneplus2(m, c.slot, 6, 2);
+    stepColumns(m, c, {{30, 2, kNoLine}, {60, 3, kNoLine}, {119, 4, 7}, {159, 5, 255}, {199, 6, 2}});
 }
 
 // The battle setting editor works on a copy of the monster, level, music,
@@ -140,8 +120,7 @@ void battleClick(MAIN& m, const ElementClick& c)
 std::string facingDefaults() { return targetsThen({0}); }
 void facingClick(MAIN& m, const ElementClick& c)
 {
-    if (!stepConditionTargets(m, c))
-        fneplus2(m, c.slot, 4, 3);
+    stepColumns(m, c, {{30, 2, kNoLine}, {60, 3, kNoLine}, {199, 4, 3}});
 }
 
 // HP/MP condition: a share in quarters or a number, and for a number a

@@ -14,7 +14,6 @@ namespace {
 
 using K = PopupKind;
 
-constexpr int kNoLine = 100;
 // The event control's sub-kinds: start, action, move, graphic, coordinate test, other.
 enum EventControl : int { Start = 0, Action = 1, Move = 2, Graphic = 3, CoordinateTest = 4, Other = 5 };
 // Bytes 1..5 of an event control record name the target and the sub-kind.
@@ -50,16 +49,7 @@ void stepSubKind(MAIN& m, const ElementClick& c)
 // The coordinate test: T, F, axis, coordinate and relation side by side.
 void coordinateTestClick(MAIN& m, const ElementClick& c)
 {
-    if (c.x <= 95)
-        fneplus2(m, c.slot, 6, kNoLine);
-    else if (c.x <= 130)
-        fneplus2(m, c.slot, 7, kNoLine);
-    else if (c.x <= 145)
-        fneplus2(m, c.slot, 8, 1);
-    else if (c.x <= 180)
-        fneplus2(m, c.slot, 9, 149);
-    else
-        fneplus2(m, c.slot, 10, 2);
+    stepColumns(m, c, {{95, 6, kNoLine}, {130, 7, kNoLine}, {145, 8, 1}, {180, 9, 149}, {199, 10, 2}});
 }
 
 // The parameters of the current sub-kind.
@@ -136,11 +126,7 @@ std::string wordDefaults() { return byteList({kNoLine, kNoLine, 8}) + kntext(u8"
 void wordClick(MAIN& m, const ElementClick& c)
 {
     constexpr int kWordWindow = 250;
-    if (c.x <= 29)
-        fneplus2(m, c.slot, 2, kNoLine);
-    else if (c.x <= 59)
-        fneplus2(m, c.slot, 3, kNoLine);
-    else
+    if (!stepColumns(m, c, {{29, 2, kNoLine}, {59, 3, kNoLine}}))
         openElementTextDialog(m, DialogMode::ElementTinyTextEntry, c.slot, 6, 4, kWordWindow, 1);
 }
 

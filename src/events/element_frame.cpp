@@ -124,20 +124,18 @@ void setRecordByte(MAIN& m, int slot, int p, int v) { setRecordBytes(m, slot, p,
 void stepTargetColumn(MAIN& m, const ElementClick& c)
 {
     constexpr int kColumn = 30;
-    constexpr int kNoLine = 100;
     fneplus2(m, c.slot, 2 + c.x / kColumn, kNoLine);
 }
 
-bool stepConditionTargets(MAIN& m, const ElementClick& c)
+bool stepColumns(MAIN& m, const ElementClick& c, std::initializer_list<ByteColumn> columns)
 {
-    constexpr int kNoLine = 100;
-    if (c.x <= 30)
-        fneplus2(m, c.slot, 2, kNoLine);
-    else if (c.x <= 60)
-        fneplus2(m, c.slot, 3, kNoLine);
-    else
-        return false;
-    return true;
+    for (const ByteColumn& column : columns) {
+        if (c.x <= column.lastX) {
+            fneplus2(m, c.slot, column.position, column.max);
+            return true;
+        }
+    }
+    return false;
 }
 
 void stepRecordByteFiltered(MAIN& m, int slot, int p, int maximum, int filter)

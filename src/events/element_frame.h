@@ -19,6 +19,9 @@ inline constexpr int kElementPaletteBase = 32;
 // The highest element type, and the number of rows of the type table.
 inline constexpr int kLastElementType = 47;
 
+// The value of a line target that names no line.
+inline constexpr int kNoLine = 100;
+
 // A click on an element line, as the editors see it: the record's slot, the
 // x from the left edge of the type banner (0..199), the row of the list page
 // (0..9) and whether it fell in the upper half of the row.
@@ -65,12 +68,26 @@ void setRecordBytes(MAIN& m, int slot, int p, std::string_view bytes);
 void setRecordByte(MAIN& m, int slot, int p, int v);
 // The first n bytes of a record, lengthened with zero bytes to n when short.
 std::string recordHead(std::string_view record, int n);
+// One column of a line whose click steps a byte: it reaches up to click x
+// `lastX` (from where the column before it ends) and steps byte `position`
+// within 0..max.
+struct ByteColumn {
+    int lastX;
+    int position;
+    int max;
+};
+// Steps the byte of the first column that reaches the click's x; false when
+// the click lies right of every column.
+bool stepColumns(MAIN& m, const ElementClick& c, std::initializer_list<ByteColumn> columns);
 // Steps the line target under the click of a row of 30-pixel target
 // columns from byte 2 on (0..100, 100 names no line).
 void stepTargetColumn(MAIN& m, const ElementClick& c);
 // Steps the first line target (x 0..30) or the second (x 31..60) of a
 // condition line; true when the click fell on one of them.
-bool stepConditionTargets(MAIN& m, const ElementClick& c);
+inline bool stepConditionTargets(MAIN& m, const ElementClick& c)
+{
+    return stepColumns(m, c, {{30, 2, kNoLine}, {60, 3, kNoLine}});
+}
 // Steps byte p of evea(slot) with the value stepper's filter (kntas).
 void stepRecordByteFiltered(MAIN& m, int slot, int p, int maximum, int filter);
 

@@ -155,15 +155,9 @@ void goToCalledEvent(MAIN& m, int slot)
 std::string eventCallDefaults() { return zeroBytes(4); }
 void eventCallClick(MAIN& m, const ElementClick& c)
 {
-    if (c.x >= 35 && c.x <= 64)
-        fneplus2(m, c.slot, 2, 4);
-    else if (c.x >= 65 && c.x <= 94)
-        fneplus2(m, c.slot, 3, 4);
-    else if (c.x >= 95 && c.x <= 134)
-        fneplus2(m, c.slot, 4, 199);
-    else if (c.x >= 135 && c.x <= 184)
-        fneplus2(m, c.slot, 5, 10);
-    else if (c.x >= 185)
+    if (c.x <= 34)
+        return;
+    if (!stepColumns(m, c, {{64, 2, 4}, {94, 3, 4}, {134, 4, 199}, {184, 5, 10}}))
         goToCalledEvent(m, c.slot);
 }
 
