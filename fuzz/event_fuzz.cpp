@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MAIN& m = fuzzWorld();
     for (int k = 0; k < kWorldElements; ++k)
         m.evea(k).clear();
-    m.td(0) = MapEventsMode;
+    m.td(0) = static_cast<int>(ScreenMode::MapEventsMode);
     m.mxy(0) = 0;
     m.pal(1) = m.pal(3) = m.pal(4) = 0;
     m.midc(0, 0, 0) = std::string(1, '\0');
