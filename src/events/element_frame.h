@@ -5,7 +5,7 @@
 // small edits that the editors share (stepping a byte, storing bytes, opening
 // a pop-up or the value-entry dialog for the record).
 
-#include "dialog/entry_window.h"
+#include "dialog/entry_dialog.h"
 #include "state/popup_kinds.h"
 
 #include <initializer_list>

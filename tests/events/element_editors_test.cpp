@@ -260,22 +260,22 @@ TEST_F(ElementEditors, TheDialogWritesTheConfirmedTextOrNumberIntoTheRecord)
 {
     m.evea(kSlot) = b({3, 8}) + kNone + b({0, 0, 0, 0, 1, 7});
     FNevda(m, kSlot, 100, 0);
-    typeIntoDialog(0, u8"やあ");
-    pressDialogOK();
+    typeIntoDialog(w.desktop, 0, u8"やあ");
+    pressDialogOK(w.desktop);
     EXPECT_FALSE(dialogSeen());
     EXPECT_EQ(valuesOf(m.evea(kSlot)), valuesOf(b({3, 4}) + sjis(u8"やあ") + b({0, 0, 0, 0, 1, 7})))
         << "the face picture stays";
 
     m.evea(kSlot) = b({20, 100, 100, 0, 1, 1});
     FNevda(m, kSlot, 100, 0);
-    typeIntoDialog(0, u8"255");
-    pressDialogOK();
+    typeIntoDialog(w.desktop, 0, u8"255");
+    pressDialogOK(w.desktop);
     EXPECT_EQ(m.evea(kSlot), b({20, 100, 100, 1, 0, 1}));
 
     m.evea(kSlot) = b({29, 1, 2, 3, 4, 5, 6, 7, 8});
     FNevda(m, kSlot, 150, 0);
-    typeIntoDialog(0, u8"0");
-    pressDialogOK();
+    typeIntoDialog(w.desktop, 0, u8"0");
+    pressDialogOK(w.desktop);
     EXPECT_EQ(m.evea(kSlot), b({29, 1, 2, 3, 4, 0, 0}));
 }
 

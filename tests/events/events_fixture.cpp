@@ -1,10 +1,12 @@
 #include "events/events_fixture.h"
 
-#include "dialog/entry_window.h"
+#include "dialog/entry_dialog.h"
+#include "platform/qt/entry_window.h"
 #include "platform/cp932.h"
 #include "state/screen_modes.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 std::vector<int> valuesOf(const std::string& text)
 {
@@ -24,32 +26,48 @@ std::string scriptOf(const std::vector<std::string>& lines)
 
 std::optional<DialogSeen> dialogSeen()
 {
-    Window2& d = *Window2::instance();
-    if (!d.isVisible())
+    const EntryDialog& d = entryDialog();
+    if (!d.isOpen())
         return std::nullopt;
     DialogSeen seen{d.ddd2(0), d.ddd2(1), d.ddd2(2), {}};
-    for (int i = 0; i < kTextFields && d.TextField1(i)->isVisibleTo(&d); ++i)
-        seen.fields.push_back(d.fieldBytes(i).value_or("?"));
+    for (int i = 0; i < kTextFields && d.fieldShown(i); ++i)
+        seen.fields.push_back(d.fieldText(i));
     return seen;
 }
 
-void typeIntoDialog(int i, std::u8string_view text)
+void typeIntoDialog(TestDesktop& desktop, int i, std::u8string_view text)
 {
-    Window2::instance()->TextField1(i)->setText(
-        QString::fromUtf8(reinterpret_cast<const char*>(text.data()), qsizetype(text.size())));
+    const QString typed = QString::fromUtf8(reinterpret_cast<const char*>(text.data()), qsizetype(text.size()));
+    if (desktop.realEntryWindow) {
+        Window2::instance()->TextField1(i)->setText(typed);
+        return;
+    }
+    bool ok = false;
+    std::string bytes = qstringToCp932(typed, &ok);
+    desktop.entry.type(i, ok ? std::optional<std::string>(std::move(bytes)) : std::nullopt);
 }
 
-void pressDialogOK() { Window2::instance()->PushButton1_Action(); }
-
-void cancelDialog()
+void pressDialogOK(TestDesktop& desktop)
 {
-    if (Window2::instance()->isVisible())
-        Window2::instance()->PushButton2_Action();
+    if (desktop.realEntryWindow)
+        Window2::instance()->PushButton1()->click();
+    else
+        desktop.entry.pressOK();
+}
+
+void cancelDialog(TestDesktop& desktop)
+{
+    if (!entryDialog().isOpen())
+        return;
+    if (desktop.realEntryWindow)
+        Window2::instance()->PushButton2()->click();
+    else
+        desktop.entry.dismiss();
 }
 
 EventsTest::EventsTest() { editMapEvent(0, 0, 0); }
 
-EventsTest::~EventsTest() { cancelDialog(); }
+EventsTest::~EventsTest() { cancelDialog(w.desktop); }
 
 void EventsTest::editMapEvent(int map, int area, int number)
 {

@@ -47,11 +47,12 @@ struct DialogSeen {
     bool operator==(const DialogSeen&) const = default;
 };
 std::optional<DialogSeen> dialogSeen();
-// Types a text (UTF-8) into field i of the open dialog, and presses "入力".
-void typeIntoDialog(int i, std::u8string_view text);
-void pressDialogOK();
+// Types a text (UTF-8) into field i of the open dialog, and presses "入力",
+// in the desktop's window of the dialog (the real one where a test put it).
+void typeIntoDialog(TestDesktop& desktop, int i, std::u8string_view text);
+void pressDialogOK(TestDesktop& desktop);
 // Closes the dialog without writing, when it is open.
-void cancelDialog();
+void cancelDialog(TestDesktop& desktop);
 
 class EventsTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "app/screens.h"
 #include "app/shell_install.h"
 #include "app/startup.h"
+#include "platform/qt/entry_window.h"
 #include "platform/qt/main_window.h"
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
@@ -63,12 +64,13 @@ protected:
     }
     ~ScriptWindowTest() override
     {
-        cancelDialog();
+        cancelDialog(w.desktop);
         installEditorShell();
     }
 
     void SetUp() override
     {
+        w.desktop.realEntryWindow = Window2::instance();
         window.show();
         Event_Open(m);
         click(300, 200); // past the title screen
@@ -256,14 +258,14 @@ TEST_F(ScriptWindowTest, MessageAndNoticeLinesAreTypedInTheDialog)
     pressIcon(1);
     pressBanner(0, 100);
     ASSERT_TRUE(dialogSeen());
-    typeIntoDialog(1, u8"二行目");
-    pressDialogOK();
+    typeIntoDialog(w.desktop, 1, u8"二行目");
+    pressDialogOK(w.desktop);
     EXPECT_EQ(valuesOf(m.evea(0)),
               valuesOf(bytesOf({3, 8}) + sjis(u8"※なし※") + bytesOf({6}) + sjis(u8"二行目") + bytesOf({0, 0, 0, 0, 0})));
     pressBanner(1, 0, false);
     ASSERT_TRUE(dialogSeen());
-    typeIntoDialog(0, u8"気をつけて");
-    pressDialogOK();
+    typeIntoDialog(w.desktop, 0, u8"気をつけて");
+    pressDialogOK(w.desktop);
     EXPECT_EQ(valuesOf(m.evea(1)), valuesOf(bytesOf({47, 10}) + sjis(u8"気をつけて") + bytesOf({0})));
 }
 
