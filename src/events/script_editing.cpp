@@ -4,6 +4,7 @@
 #include "events/element_frame.h"
 #include "events/line_targets.h"
 #include "files/value_checks.h"
+#include "state/element_pool.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
@@ -167,17 +168,9 @@ void FNevp1(MAIN& m, std::string script, int delta)
 // Only the world's records 0..9999 are handed out; the clipboard's are not.
 int fnevst2(const MAIN& m, int k)
 {
-    if (k == 0) {
-        for (int i = 0; i < kWorldElements; ++i)
-            if (m.evea(i).empty())
-                return i;
-        return -1;
-    }
-    if (k == 1) {
-        int free = 0;
-        for (int i = 0; i < kWorldElements; ++i)
-            free += m.evea(i).empty();
-        return free;
-    }
+    if (k == 0)
+        return firstFreeWorldElement(m);
+    if (k == 1)
+        return freeWorldElements(m);
     return 0;
 }
