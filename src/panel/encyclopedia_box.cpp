@@ -1,3 +1,4 @@
+#include "panel/panel_frame.h"
 #include "panel/encyclopedia_box.h"
 
 #include "dialog/entry_modes.h"
@@ -20,8 +21,6 @@ constexpr int kIdentifierLimit = 8;
 constexpr int kNameLimit = 15;
 // The data editor's working copy reaches this many bytes with its padding.
 constexpr int kWorkingCopyPadding = 200;
-
-bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 bool present(const MAIN& m) { return byteLength(m.wname(2)) >= kPresentBytes; }
 

@@ -20,11 +20,6 @@ constexpr int kAbilitySlots = 4;
 constexpr int kIconSize = 30;
 constexpr int kIconsPerRow = 8;
 constexpr int kKindIconBand = 90;   // each kind's three rows of icons in GFitemP
-constexpr int kCpEffectMaximum = 214;
-constexpr int kTechniqueType = 4;   // the accessory's technique ability
-
-// The largest value of an ability, from its one-character table text.
-int abilityMaximum(int kind, int type) { return byteAt(dataitemab(kind, type, 0), 1); }
 
 // Whether the value of this ability is picked from a list on the card.
 bool pickedFromList(int kind, int type)
@@ -99,6 +94,9 @@ void drawItemFigures(MAIN& m, Graphics& g, const std::string& record, int x, int
 }
 
 } // namespace
+
+// The table gives the largest value as the code of a one-byte text.
+int abilityMaximum(int kind, int type) { return byteAt(dataitemab(kind, type, 0), 1); }
 
 // The card background, the name, the figures of kinds 0..4 and the comment
 // with its character count. An empty record shows the bare card.

@@ -2,6 +2,7 @@
 // its job compatibility and upgrade tables, and the edits of the item made
 // by clicks on the card, directly or through the dialog and list pop-ups.
 
+#include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
 #include "dialog/entry_modes.h"
@@ -27,8 +28,6 @@ enum ItemKind : int { Tool = 0, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 
 constexpr int kItemsPerPage = 25;
 constexpr int kCardTop = 50;
 constexpr int kClearingIcon = 23;     // the palette icon that empties a slot
-constexpr int kCpEffectMaximum = 214; // an ability whose value is a CP effect
-constexpr int kTechniqueType = 4;     // the accessory's technique ability
 constexpr int kListButtonLeft = 190;
 constexpr int kNamePackedBytes = 100;
 // The rank each rating digit 0..7 of a job needs for the full mark.
@@ -80,11 +79,7 @@ const AbilityFilter& abilityFilter(int kind, int type)
     return kNoFilter;
 }
 
-bool within(int v, int low, int high) { return v >= low && v <= high; }
-
 int selectedItem(const MAIN& m) { return kItemsPerPage * m.pal(1) + m.pal(2); }
-
-int abilityMaximum(int kind, int type) { return byteAt(dataitemab(kind, type, 0), 1); }
 
 bool oncePerItem(int kind, int type) { return byteAt(dataitemab(kind, type, 1), 1) == 1; }
 

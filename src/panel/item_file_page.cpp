@@ -2,6 +2,7 @@
 // a click loads one into the catalogue items 100..199 of every kind, and the
 // card shows the library item chosen in the left area.
 
+#include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
 #include "files/catalogue_file.h"
@@ -27,8 +28,6 @@ constexpr int kRowHeight = 20;
 constexpr int kListTop = 300;
 constexpr int kItemsPerPage = 25;
 constexpr int kLibraryItems = 100;
-
-bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 // The number of the last list page (at least page 0).
 int lastPage(const MAIN& m) { return (m.pal(5) - 1) / kRows; }

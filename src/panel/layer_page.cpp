@@ -2,6 +2,7 @@
 // layer the map brush paints, each layer's picture and encounter setting)
 // and the five encounter groups of the scenario.
 
+#include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
 #include "dialog/entry_modes.h"
@@ -35,8 +36,6 @@ constexpr int kLargestMonster = 248;
 constexpr int kMemberFilter = 15;    // no boss monsters
 constexpr int kBossFilter = 16;      // boss monsters only
 constexpr int kMonsterGroupTextEntry = 59;
-
-bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 // The text of an encounter setting.
 std::string settingText(int v)

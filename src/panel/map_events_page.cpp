@@ -2,6 +2,7 @@
 // area, the selected event's name, graphic, placement and event page flags,
 // and the script area of the selected event.
 
+#include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
 #include "dialog/entry_modes.h"
@@ -30,8 +31,6 @@ constexpr int kMapEventNameEntry = 70;
 constexpr int kNameLimit = 8;
 // The view is brought to an event so that it stands ten cells in.
 constexpr int kViewMargin = 10;
-
-bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 // The number of the selected event in its area.
 int selectedEvent(const MAIN& m) { return m.pal(4) + kRows * m.pal(1); }

@@ -1,6 +1,7 @@
 // The movie list page: the world's forty movies in two columns of twenty;
 // a click chooses the movie the movie editor works on, Option renames it.
 
+#include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
 #include "dialog/entry_modes.h"
@@ -21,8 +22,6 @@ constexpr int kRowHeight = 15;
 constexpr int kListTop = 50;
 constexpr int kMovieNameEntry = 71;
 constexpr int kNameLimit = 13;
-
-bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 // Movie n is loaded into the editor from its first step.
 void chooseMovie(MAIN& m, int n)

@@ -13,6 +13,10 @@ inline constexpr int kPanelLeft = 480;
 inline constexpr int kTabBarLeft = 520;
 inline constexpr int kTabSize = 30;
 
+// Whether v lies in low..high, both ends included, as every hit box of the
+// panel counts them.
+constexpr bool within(int v, int low, int high) { return v >= low && v <= high; }
+
 // Draws the tab bar, the red frame of the current tab and the page of the
 // current screen mode into buffer 0.
 void fnomain(MAIN& m);

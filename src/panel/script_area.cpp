@@ -1,3 +1,4 @@
+#include "panel/panel_frame.h"
 #include "panel/script_area.h"
 
 #include "eventlist/event_list_page.h"
@@ -21,8 +22,6 @@ constexpr int kIconLeft = 635;
 constexpr int kPreviousIconTop = 360;
 constexpr int kNextIconTop = 384;
 constexpr int kIconSize = 24;
-
-bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 bool scriptIsEmpty(const std::string& script) { return byteAt(script, 1) == 0; }
 

@@ -2,6 +2,7 @@
 // and the eight world-item events; the companions' pictures, the world
 // items' names and descriptions, and the script area of the chosen event.
 
+#include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
 #include "dialog/entry_modes.h"
@@ -33,8 +34,6 @@ constexpr int kCompanionGraphicByte = 23;
 
 constexpr int kWorldItemNameEntry = 64;
 constexpr int kWorldItemDescriptionEntry = 57;
-
-bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 // The rows of one group as the page draws them.
 void drawRows(MAIN& m)

@@ -2,6 +2,7 @@
 // name, four comment lines and base file name; the scenario encyclopedia
 // box below them answers what these rows do not.
 
+#include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
 #include "dialog/entry_modes.h"
@@ -25,8 +26,6 @@ constexpr int kLargestSizeClass = 4;
 constexpr int kWorldCommentEntry = 54;
 constexpr int kWorldNameEntry = 68;
 constexpr int kBaseFileNameEntry = 74;
-
-bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 // The comment record as the dialog and the page read it.
 std::string commentRecord(const MAIN& m) { return piece(m.wname(1), 1, kCommentRecordBytes); }
