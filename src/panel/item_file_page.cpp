@@ -36,11 +36,9 @@ int lastPage(const MAIN& m) { return (m.pal(5) - 1) / kRows; }
 bool itemFileLoads(const MAIN& m, const std::string& name)
 {
     const QString folder = besideApplication(m, QStringLiteral("itemdb"));
-    const std::optional<std::string> bytes = readFileBytes(QDir(folder).filePath(cp932ToQString(name)), kWholeFile);
-    if (!bytes)
-        return false;
     auto data = std::make_unique<CatalogueData>();
-    return readItemLibraryFile(*bytes, *data) == FileCheck::Read;
+    const auto read = [&](std::string_view bytes) { return readItemLibraryFile(bytes, *data); };
+    return loadFile(QDir(folder).filePath(cp932ToQString(name)), kWholeFile, read).ok();
 }
 
 // Loads the file of row r (1..8) and marks the row, unless the load fails:
