@@ -1,6 +1,7 @@
 #include "panel/panel_frame.h"
 #include "panel/encyclopedia_box.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -16,7 +17,6 @@ constexpr int kPresentBytes = 6;
 constexpr int kIdentifierField = 0;
 constexpr int kNameField = 1;
 constexpr int kDataField = 2;
-constexpr int kEncyclopediaTextEntry = 61;
 constexpr int kIdentifierLimit = 8;
 constexpr int kNameLimit = 15;
 // The data editor's working copy reaches this many bytes with its padding.
@@ -43,7 +43,7 @@ void newIdentifier(MAIN& m) { m.wname(2) = record(knpass(m), field(m, kNameField
 
 void openTextEntry(MAIN& m, int k)
 {
-    W2set(m, kEncyclopediaTextEntry, k, k == kIdentifierField ? kIdentifierLimit : kNameLimit);
+    W2set(m, int(DialogMode::EncyclopediaTextEntry), k, k == kIdentifierField ? kIdentifierLimit : kNameLimit);
     showEntryField(m, 0, field(m, k));
 }
 

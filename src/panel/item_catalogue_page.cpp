@@ -5,6 +5,7 @@
 #include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "items/ability_tables.h"
 #include "items/item_record.h"
@@ -32,11 +33,6 @@ constexpr int kListButtonLeft = 190;
 constexpr int kNamePackedBytes = 100;
 // The rank each rating digit 0..7 of a job needs for the full mark.
 constexpr std::string_view kRankThresholds = "34445567";
-
-constexpr int kItemNameEntry = 66;
-constexpr int kItemCommentEntry = 67;
-constexpr int kItemLongCommentEntry = 55;
-constexpr int kItemPriceEntry = 83;
 
 // The stepping filter and the CP list's field of an ability whose values
 // some kinds of its value do not fit.
@@ -117,18 +113,18 @@ void drawUpgradeTable(MAIN& m, const std::string& record)
 void openNameEntry(MAIN& m, int kind, int i)
 {
     const int limit = kind >= 5 ? 11 : kind == Scroll ? 7 : 8;
-    W2set(m, kItemNameEntry, 0, limit);
+    W2set(m, int(DialogMode::ItemNameEntry), 0, limit);
     showEntryField(m, 0, m.iname(kind, i));
 }
 
 void openCommentEntry(MAIN& m, int kind, int i)
 {
     if (kind >= 5) {
-        W2set(m, kItemLongCommentEntry, 0, 20);
+        W2set(m, int(DialogMode::ItemLongCommentEntry), 0, 20);
         showEntryField(m, 0, knmojid(m.icom(kind, i), 0));
         showEntryField(m, 1, knmojid(m.icom(kind, i), 1));
     } else {
-        W2set(m, kItemCommentEntry, 0, 20);
+        W2set(m, int(DialogMode::ItemCommentEntry), 0, 20);
         showEntryField(m, 0, knmojid(m.icom(kind, i), 0));
     }
 }
@@ -228,7 +224,7 @@ void pressItemCataloguePage(MAIN& m, int x, int y)
     else if (!figures)
         return;
     else if (within(x, 0, 99) && within(y, 65, 79)) {
-        W2set(m, kItemPriceEntry, 0, 5);
+        W2set(m, int(DialogMode::ItemPriceEntry), 0, 5);
         showEntryField(m, 0, std::to_string(m.itemD(kind, i, 0)));
     } else if (within(x, 20, 49) && within(y, 110, 229))
         setAbilityType(m, kind, i, (y - 110) / 30 + 1);

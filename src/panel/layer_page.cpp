@@ -5,6 +5,7 @@
 #include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "render/buffers.h"
 #include "render/primitives.h"
@@ -35,7 +36,6 @@ constexpr int kLargestGroupNumber = 49;
 constexpr int kLargestMonster = 248;
 constexpr int kMemberFilter = 15;    // no boss monsters
 constexpr int kBossFilter = 16;      // boss monsters only
-constexpr int kMonsterGroupTextEntry = 59;
 
 // The text of an encounter setting.
 std::string settingText(int v)
@@ -89,7 +89,7 @@ void stepGroupByte(MAIN& m, int g, int position, int largest, int filter)
 void openMemberTexts(MAIN& m, int g)
 {
     const std::string& record = groupRecord(m, g);
-    W2set(m, kMonsterGroupTextEntry, kFirstGroupRecord + g, 8);
+    W2set(m, int(DialogMode::MonsterGroupTextEntry), kFirstGroupRecord + g, 8);
     for (int i = 0; i < kSlots; ++i)
         showEntryField(m, i, memberText(record, i));
 }

@@ -5,6 +5,7 @@
 #include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "map/map_view.h"
 #include "panel/script_area.h"
@@ -27,7 +28,6 @@ constexpr int kRowHeight = 35;
 constexpr int kRowsTop = 100;    // the first row, panel and canvas y
 constexpr int kFlagPages = 16;
 constexpr int kNotPlaced = 250;  // the x cell of an event that is not on the map
-constexpr int kMapEventNameEntry = 70;
 constexpr int kNameLimit = 8;
 // The view is brought to an event so that it stands ten cells in.
 constexpr int kViewMargin = 10;
@@ -46,7 +46,7 @@ bool allFlagsSet(const MAIN& m, int map, int area, int n)
 // The name of the selected event, typed in the dialog.
 void openNameEntry(MAIN& m, int map, int area, int n)
 {
-    W2set(m, kMapEventNameEntry, m.pal(4), kNameLimit);
+    W2set(m, int(DialogMode::MapEventNameEntry), m.pal(4), kNameLimit);
     showEntryField(m, 0, m.mido(map, area, n));
 }
 

@@ -4,6 +4,7 @@
 #include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "movies/step_loading.h"
 #include "render/primitives.h"
@@ -20,7 +21,6 @@ constexpr int kRows = 20;
 constexpr int kColumnWidth = 200;
 constexpr int kRowHeight = 15;
 constexpr int kListTop = 50;
-constexpr int kMovieNameEntry = 71;
 constexpr int kNameLimit = 13;
 
 // Movie n is loaded into the editor from its first step.
@@ -60,7 +60,7 @@ void pressMovieListPage(MAIN& m, int a, int b)
         return;
     const int n = (b - kListTop) / kRowHeight + kRows * (a / kColumnWidth);
     if (fnakey(m, 2)) {
-        W2set(m, kMovieNameEntry, n, kNameLimit);
+        W2set(m, int(DialogMode::MovieNameEntry), n, kNameLimit);
         showEntryField(m, 0, m.moms(n));
     } else {
         chooseMovie(m, n);

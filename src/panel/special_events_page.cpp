@@ -5,6 +5,7 @@
 #include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "panel/script_area.h"
 #include "render/buffers.h"
@@ -31,9 +32,6 @@ constexpr std::u8string_view kWorldEventLabels = u8"世界開始戦闘勝利戦�
 constexpr int kLabelBytes = 8;
 // The companion's graphic code: bytes 23..24 of its record npcc(r, 9).
 constexpr int kCompanionGraphicByte = 23;
-
-constexpr int kWorldItemNameEntry = 64;
-constexpr int kWorldItemDescriptionEntry = 57;
 
 // The rows of one group as the page draws them.
 void drawRows(MAIN& m)
@@ -67,10 +65,10 @@ void pressRow(MAIN& m, int r)
         m.td(2) = r;
         openPopup(m, PopupKind::CompanionGraphicPopup, 90, 100 + 35 * r, 30);
     } else if (fnakey(m, 0) && group == WorldItems) {
-        W2set(m, kWorldItemNameEntry, r, 8);
+        W2set(m, int(DialogMode::WorldItemNameEntry), r, 8);
         showEntryField(m, 0, m.ein(r, 0));
     } else if (fnakey(m, 1) && group == WorldItems) {
-        W2set(m, kWorldItemDescriptionEntry, r, 20);
+        W2set(m, int(DialogMode::WorldItemDescriptionEntry), r, 20);
         showEntryField(m, 0, knmojid(m.ein(r, 1), 0));
         showEntryField(m, 1, knmojid(m.ein(r, 1), 1));
     } else if (group != WorldEvents || r < kGroupRows[WorldEvents]) {

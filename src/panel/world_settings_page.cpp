@@ -5,6 +5,7 @@
 #include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
 #include "panel/encyclopedia_box.h"
 #include "render/terrain_renderer.h"
@@ -22,10 +23,6 @@ constexpr int kCommentLines = 4;
 constexpr int kBaseNameField = 4;   // field 4 of wname(1)
 constexpr int kCommentRecordBytes = 250;
 constexpr int kLargestSizeClass = 4;
-
-constexpr int kWorldCommentEntry = 54;
-constexpr int kWorldNameEntry = 68;
-constexpr int kBaseFileNameEntry = 74;
 
 // The comment record as the dialog and the page read it.
 std::string commentRecord(const MAIN& m) { return piece(m.wname(1), 1, kCommentRecordBytes); }
@@ -80,7 +77,7 @@ void pressOutsideChip(MAIN& m, int i)
 
 void openCommentEntry(MAIN& m)
 {
-    W2set(m, kWorldCommentEntry, 0, 20);
+    W2set(m, int(DialogMode::WorldCommentEntry), 0, 20);
     const std::string record = commentRecord(m);
     for (int k = 0; k < kCommentLines; ++k)
         showEntryField(m, k, knmojid(record, k));
@@ -104,12 +101,12 @@ void pressWorldSettingsPage(MAIN& m, int a, int b)
     if (within(a, 20, 369) && within(b, 33, 75)) {
         pressOutsideChip(m, (a - 20) / 70);
     } else if (within(a, 20, 369) && within(b, 98, 112)) {
-        W2set(m, kWorldNameEntry, 0, 8);
+        W2set(m, int(DialogMode::WorldNameEntry), 0, 8);
         showEntryField(m, 0, m.wname(0));
     } else if (within(a, 20, 369) && within(b, 118, 192)) {
         openCommentEntry(m);
     } else if (within(a, 20, 369) && within(b, 198, 212)) {
-        W2set(m, kBaseFileNameEntry, 0, 10);
+        W2set(m, int(DialogMode::BaseFileNameEntry), 0, 10);
         showEntryField(m, 0, knmojid(commentRecord(m), kBaseNameField));
     } else if (within(a, 20, 119) && within(b, 218, 292)) {
         const int r = (b - 218) / 15;

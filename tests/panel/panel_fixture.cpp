@@ -1,8 +1,9 @@
 #include "panel/panel_fixture.h"
 
 #include "app/startup.h"
-#include "dialog/entry_window.h"
+#include "dialog/entry_dialog.h"
 #include "platform/cp932.h"
+#include "platform/qt/entry_window.h"
 #include "state/byte_text.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ PanelTest::PanelTest()
         QFile f(app.filePath(QStringLiteral("snd/") + name));
         f.open(QIODevice::WriteOnly);
     }
+    w.desktop.realEntryWindow = Window2::instance();
     window.show();
     Event_Open(m);
     QTest::mouseClick(window.MAP(), Qt::LeftButton, {}, QPoint(300, 200));
@@ -74,9 +76,9 @@ bool PanelTest::shows(std::string_view text, int x, int y)
 }
 
 bool PanelTest::dialogOpen() const { return Window2::instance()->isVisible(); }
-int PanelTest::dialogMode() const { return Window2::instance()->ddd2(0); }
-int PanelTest::dialogIndex() const { return Window2::instance()->ddd2(1); }
-int PanelTest::dialogLimit() const { return Window2::instance()->ddd2(2); }
+int PanelTest::dialogMode() const { return entryDialog().ddd2(0); }
+int PanelTest::dialogIndex() const { return entryDialog().ddd2(1); }
+int PanelTest::dialogLimit() const { return entryDialog().ddd2(2); }
 bool PanelTest::fieldShown(int i) const { return Window2::instance()->TextField1(i)->isVisible(); }
 
 std::string PanelTest::field(int i) const { return qstringToCp932(Window2::instance()->TextField1(i)->text()); }
