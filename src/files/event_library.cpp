@@ -69,7 +69,7 @@ void importStoredEvent(MAIN& m)
     const QString folder = libraryFolder(m);
     if (!QFileInfo(folder).isDir())
         return;
-    const QString path = QDir(folder).filePath(cp932ToQString(m.efname(row, 0)));
+    const QString path = storedFilePath(folder, m.efname(row, 0));
     EventFile file;
     const auto read = [&](std::string_view bytes) { return readEventFile(bytes, file); };
     if (!QFileInfo(path).isFile() || !loadFile(path, kLargestEventFile, read).ok()) {

@@ -89,6 +89,21 @@ QStringList filesInFolder(const QString& folder)
     return names;
 }
 
+// Finds a listed file again from the bytes its name was stored as.
+QString storedFilePath(const QString& folder, std::string_view bytes)
+{
+    const QDir dir(folder);
+    const QString shown = cp932ToQString(bytes);
+    if (QFileInfo(dir.filePath(shown)).isFile())
+        return dir.filePath(shown);
+    for (const QString& name : filesInFolder(folder)) {
+        bool ok = false;
+        if (qstringToCp932(name, &ok) == bytes && ok)
+            return dir.filePath(name);
+    }
+    return dir.filePath(shown);
+}
+
 // Reads the start of a file (all of it when it is shorter than the limit):
 // what its size promises in one piece, then whatever more it gives in small
 // pieces, so a huge limit never asks for that much memory up front.

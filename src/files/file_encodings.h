@@ -82,6 +82,11 @@ QString dialogFileName(std::string_view bytes);
 // empty when `folder` is not a folder.
 QStringList filesInFolder(const QString& folder);
 
+// The path of the file in `folder` whose name was stored as `bytes` by a
+// listing: the name as it is shown, or else the first listed file whose name
+// stores as the same bytes (a wave dash and a full-width tilde store alike).
+QString storedFilePath(const QString& folder, std::string_view bytes);
+
 // Reads at most `limit` bytes from the start of the file at `path` into
 // `bytes` (emptied first); fails with CannotOpen when it is not a file or
 // cannot be read.

@@ -74,7 +74,7 @@ void ITload(MAIN& m)
     const QString folder = libraryFolder(m);
     if (!QFileInfo(folder).isDir())
         return;
-    const QString path = QDir(folder).filePath(cp932ToQString(m.ifname(row - 1)));
+    const QString path = storedFilePath(folder, m.ifname(row - 1));
     if (!QFileInfo(path).isFile())
         return;
     auto data = std::make_unique<CatalogueData>();

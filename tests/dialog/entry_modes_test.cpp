@@ -33,6 +33,8 @@ TEST_F(DialogTest, PromptStatesTheLimitOfTheMode)
         SCOPED_TRACE(int(c.mode));
         open(c.mode, 0, c.limit);
         EXPECT_EQ(dialog().prompt(), sj(c.prompt));
+        EXPECT_EQ(cp932ToQString(dialog().prompt()), QString::fromUtf8(reinterpret_cast<const char*>(c.prompt)))
+            << "shown as written, 〜 included";
         closeDialog();
     }
 }
