@@ -1,5 +1,8 @@
 #include "app/popup_table.h"
 
+#include "popups/confirmations.h"
+#include "popups/cp_lists.h"
+#include "popups/item_lists.h"
 #include "popups/name_lists.h"
 
 namespace {
@@ -37,18 +40,18 @@ const PopupEntry kPopups[] = {
     {K::LookAroundPopup},
     {K::TerrainVariantPopup},
     {K::SoundForScriptPopup, drawNameList, pressNameList},
-    {K::CopyAllItemsPopup},
-    {K::CopyItemPopup},
+    {K::CopyAllItemsPopup, drawCopyAllItems, pressCopyAllItems, true},
+    {K::CopyItemPopup, drawCopyItem, pressCopyItem},
     {K::EncyclopediaDataPopup},
     {K::MusicForScriptPopup, drawNameList, pressNameList},
     {K::TransitionForScriptPopup, drawNameList, pressNameList},
-    {K::ItemForScriptPopup},
-    {K::ItemForElementPopup},
-    {K::MoveForScriptPopup},
-    {K::MoveForElementPopup},
-    {K::CpForScriptPopup},
-    {K::CpListForScriptPopup},
-    {K::CpOperationForElementPopup},
+    {K::ItemForScriptPopup, drawItemList, pressItemList},
+    {K::ItemForElementPopup, drawItemList, pressItemList},
+    {K::MoveForScriptPopup, drawMovementList, pressMovementList},
+    {K::MoveForElementPopup, drawMovementList, pressMovementList},
+    {K::CpForScriptPopup, drawCpEffectList, pressCpEffectList},
+    {K::CpListForScriptPopup, drawLastingCpList, pressLastingCpList},
+    {K::CpOperationForElementPopup, drawCpOperationList, pressCpOperationList},
     {K::WaitForScriptPopup, drawNameList, pressNameList},
     {K::TransitionForElementPopup, drawNameList, pressNameList},
     {K::SoundForElementPopup, drawNameList, pressNameList},
@@ -56,21 +59,21 @@ const PopupEntry kPopups[] = {
     {K::TransitionForMoviePopup, drawNameList, pressNameList},
     {K::MusicForMoviePopup, drawNameList, pressNameList},
     {K::SoundForMoviePopup, drawNameList, pressNameList},
-    {K::CpForItemPopup},
+    {K::CpForItemPopup, drawCpEffectList, pressCpEffectList},
     {K::TechniqueForItemPopup, drawNameList, pressNameList},
     {K::SoundForItemPopup, drawNameList, pressNameList},
     {K::ChipSearchPopup},
     {K::LinkSearchPopup},
     {K::ConditionPopup},
-    {K::CpOperationForScriptPopup},
+    {K::CpOperationForScriptPopup, drawCpOperationList, pressCpOperationList},
     {K::PictureCompositionPopup},
     {K::Music2ForMoviePopup, drawNameList, pressNameList},
     {K::Music2ForScriptPopup, drawNameList, pressNameList},
     {K::SpotlightForScriptPopup, drawNameList, pressNameList},
     {K::SpotlightForMoviePopup, drawNameList, pressNameList},
-    {K::DeleteRefusedPopup},
+    {K::DeleteRefusedPopup, drawDeleteRefused, pressDeleteRefused, true},
     {K::TextSearchPopup},
-    {K::ItemForSearchPopup},
+    {K::ItemForSearchPopup, drawItemList, pressItemList, true},
     {K::ItemSearchPopup},
     {K::StoredEventsPopup},
 };

@@ -173,19 +173,6 @@ void switchList(MAIN& m)
         openPopup(m, K::WaitForMoviePopup, 0, 80, 1005);
 }
 
-bool pressSoundPage(MAIN& m, int x, int y)
-{
-    if (previousPageArrow(kSoundPageRow).contains(x, y)) {
-        m.td(2) = (m.td(2) + kSoundPages - 1) % kSoundPages;
-        return true;
-    }
-    if (nextPageArrow(kSoundPageRow).contains(x, y)) {
-        m.td(2) = (m.td(2) + 1) % kSoundPages;
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // Cells first, then the widgets on the row under the grid.
@@ -214,8 +201,12 @@ bool pressNameList(MAIN& m, int x, int y)
     if (!k)
         return false;
     const NameListShape& list = shapeOf(k->list);
-    if (list.id == ListId::Sounds && pressSoundPage(m, x, y))
-        return false;
+    if (list.id == ListId::Sounds) {
+        if (const int step = pageArrowAt(x, y, kSoundPageRow)) {
+            m.td(2) = steppedPage(m.td(2), step, kSoundPages);
+            return false;
+        }
+    }
     const int slot = list.grid.slotAt(x, y);
     if (slot >= 0) {
         const int n = firstEntry(m, list) + slot;

@@ -86,6 +86,25 @@ void drawOneArrowPageWidget(MAIN& m, int y, std::string_view counter)
     popupText(m, counter, 70, y + 15);
 }
 
+// The two arrows are side by side, previous first.
+int pageArrowAt(int x, int y, int row)
+{
+    if (previousPageArrow(row).contains(x, y))
+        return -1;
+    if (nextPageArrow(row).contains(x, y))
+        return 1;
+    return 0;
+}
+
+// From the first page back to the last, from the last on to the first; a
+// page out of range comes back into it.
+int steppedPage(int page, int step, int pages)
+{
+    if (pages <= 0)
+        return 0;
+    return ((page + step) % pages + pages) % pages;
+}
+
 // The choice that nothing is set.
 void drawDoNotSetBox(MAIN& m, int y) { popupButton(m, doNotSetBox(y), kntext(u8"設定しない")); }
 

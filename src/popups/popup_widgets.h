@@ -85,6 +85,11 @@ std::string pageCounter(int page, int pages);
 void drawPageWidget(MAIN& m, int y, std::string_view counter);
 // The one-arrow page widget at row y: the next arrow and the counter at (70, y + 15).
 void drawOneArrowPageWidget(MAIN& m, int y, std::string_view counter);
+// Which arrow of the page widget at row y a press fell on: -1 the previous
+// page, +1 the next, 0 neither.
+int pageArrowAt(int x, int y, int row);
+// The page one step from `page` in a list of `pages` pages, round at both ends.
+int steppedPage(int page, int step, int pages);
 // The do-not-set box with its top at row y.
 void drawDoNotSetBox(MAIN& m, int y);
 // The enter button with its corner at (x, y).

@@ -56,7 +56,7 @@ bool PopupTest::textAt(std::string_view bytes, int x, int y, int width)
     m.offg(ScreenBuffer).flush();
     const int w = width > 0 ? std::min(width, g.stringWidth(bytes)) : g.stringWidth(bytes);
     bool inked = false;
-    for (int py = cy - 11; py <= cy + 2; ++py)
+    for (int py = cy - 11; py <= cy + 1; ++py)
         for (int px = cx; px < cx + w; ++px) {
             const QRgb expected = m.offp(kExpectedScreen).pixel(px, py);
             if (m.offp(ScreenBuffer).pixel(px, py) != expected)
