@@ -2,6 +2,7 @@
 
 #include "popups/confirmations.h"
 #include "popups/cp_lists.h"
+#include "popups/encyclopedia_data.h"
 #include "popups/item_lists.h"
 #include "popups/name_lists.h"
 
@@ -42,7 +43,7 @@ const PopupEntry kPopups[] = {
     {K::SoundForScriptPopup, drawNameList, pressNameList},
     {K::CopyAllItemsPopup, drawCopyAllItems, pressCopyAllItems, true},
     {K::CopyItemPopup, drawCopyItem, pressCopyItem},
-    {K::EncyclopediaDataPopup},
+    {K::EncyclopediaDataPopup, drawEncyclopediaData, pressEncyclopediaData},
     {K::MusicForScriptPopup, drawNameList, pressNameList},
     {K::TransitionForScriptPopup, drawNameList, pressNameList},
     {K::ItemForScriptPopup, drawItemList, pressItemList},
