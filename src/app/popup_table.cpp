@@ -1,5 +1,6 @@
 #include "app/popup_table.h"
 
+#include "popups/condition_editor.h"
 #include "popups/confirmations.h"
 #include "popups/cp_lists.h"
 #include "popups/encyclopedia_data.h"
@@ -65,7 +66,7 @@ const PopupEntry kPopups[] = {
     {K::SoundForItemPopup, drawNameList, pressNameList},
     {K::ChipSearchPopup},
     {K::LinkSearchPopup},
-    {K::ConditionPopup},
+    {K::ConditionPopup, drawConditionEditor, pressConditionEditor, true},
     {K::CpOperationForScriptPopup, drawCpOperationList, pressCpOperationList},
     {K::PictureCompositionPopup},
     {K::Music2ForMoviePopup, drawNameList, pressNameList},
