@@ -6,6 +6,7 @@
 #include "popups/encyclopedia_data.h"
 #include "popups/item_lists.h"
 #include "popups/name_lists.h"
+#include "popups/picture_composition.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ const PopupEntry kPopups[] = {
     {K::LinkSearchPopup},
     {K::ConditionPopup, drawConditionEditor, pressConditionEditor, true},
     {K::CpOperationForScriptPopup, drawCpOperationList, pressCpOperationList},
-    {K::PictureCompositionPopup},
+    {K::PictureCompositionPopup, drawPictureComposition, pressPictureComposition, true},
     {K::Music2ForMoviePopup, drawNameList, pressNameList},
     {K::Music2ForScriptPopup, drawNameList, pressNameList},
     {K::SpotlightForScriptPopup, drawNameList, pressNameList},
