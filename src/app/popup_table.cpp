@@ -7,6 +7,8 @@
 #include "popups/item_lists.h"
 #include "popups/name_lists.h"
 #include "popups/picture_composition.h"
+#include "popups/search_results.h"
+#include "popups/stored_events.h"
 
 namespace {
 
@@ -65,8 +67,8 @@ const PopupEntry kPopups[] = {
     {K::CpForItemPopup, drawCpEffectList, pressCpEffectList},
     {K::TechniqueForItemPopup, drawNameList, pressNameList},
     {K::SoundForItemPopup, drawNameList, pressNameList},
-    {K::ChipSearchPopup},
-    {K::LinkSearchPopup},
+    {K::ChipSearchPopup, drawSearchResults, pressSearchResults},
+    {K::LinkSearchPopup, drawSearchResults, pressSearchResults},
     {K::ConditionPopup, drawConditionEditor, pressConditionEditor, true},
     {K::CpOperationForScriptPopup, drawCpOperationList, pressCpOperationList},
     {K::PictureCompositionPopup, drawPictureComposition, pressPictureComposition, true},
@@ -75,10 +77,10 @@ const PopupEntry kPopups[] = {
     {K::SpotlightForScriptPopup, drawNameList, pressNameList},
     {K::SpotlightForMoviePopup, drawNameList, pressNameList},
     {K::DeleteRefusedPopup, drawDeleteRefused, pressDeleteRefused, true},
-    {K::TextSearchPopup},
+    {K::TextSearchPopup, drawSearchResults, pressSearchResults},
     {K::ItemForSearchPopup, drawItemList, pressItemList, true},
-    {K::ItemSearchPopup},
-    {K::StoredEventsPopup},
+    {K::ItemSearchPopup, drawSearchResults, pressSearchResults},
+    {K::StoredEventsPopup, drawStoredEvents, pressStoredEvents},
 };
 
 } // namespace

@@ -44,12 +44,12 @@ QRgb PopupTest::canvasAt(int x, int y) const
     return m.offp(ScreenBuffer).pixel(x, y);
 }
 
-bool PopupTest::textAt(std::string_view bytes, int x, int y, int width)
+bool PopupTest::textAt(std::string_view bytes, int x, int y, int width, QRgb ink)
 {
     Graphics& g = m.offg(kExpectedScreen);
     g.setColor(239, 239, 239);
     g.fillRect(0, 0, kCanvasWidth, kCanvasHeight);
-    g.setColor(0, 0, 0);
+    g.setColor(QColor::fromRgb(ink));
     const int cx = cornerX + x, cy = cornerY + y;
     g.drawString(bytes, cx, cy);
     g.flush();
@@ -66,9 +66,31 @@ bool PopupTest::textAt(std::string_view bytes, int x, int y, int width)
     return inked;
 }
 
-bool PopupTest::textAt(std::u8string_view text, int x, int y, int width)
+bool PopupTest::textAt(std::u8string_view text, int x, int y, int width, QRgb ink)
 {
-    return textAt(kntext(text), x, y, width);
+    return textAt(kntext(text), x, y, width, ink);
+}
+
+bool PopupTest::inkAt(std::u8string_view text, int x, int y, QRgb ink)
+{
+    const std::string& bytes = kntext(text);
+    Graphics& g = m.offg(kExpectedScreen);
+    g.setColor(255, 255, 255);
+    g.fillRect(0, 0, kCanvasWidth, kCanvasHeight);
+    g.setColor(0, 0, 0);
+    const int cx = cornerX + x, cy = cornerY + y;
+    g.drawString(bytes, cx, cy);
+    g.flush();
+    bool any = false;
+    for (int py = cy - 14; py <= cy + 4; ++py)
+        for (int px = cx; px < cx + g.stringWidth(bytes); ++px) {
+            if (m.offp(kExpectedScreen).pixel(px, py) == kWhite)
+                continue;
+            any = true;
+            if (canvasAt(px, py) != ink)
+                return false;
+        }
+    return any;
 }
 
 bool PopupTest::blankAt(int x, int y, int w, int h) const

@@ -46,9 +46,13 @@ protected:
     QRgb canvasAt(int x, int y) const;
     // Whether `bytes` stands with its baseline at offset (x, y): the band of
     // its glyphs in the frame equals the text drawn alone over the box's grey
-    // (at most `width` pixels of it, when given).
-    bool textAt(std::string_view bytes, int x, int y, int width = 0);
-    bool textAt(std::u8string_view text, int x, int y, int width = 0);
+    // (at most `width` pixels of it, when given), in the colour `ink`.
+    bool textAt(std::string_view bytes, int x, int y, int width = 0, QRgb ink = kBlack);
+    bool textAt(std::u8string_view text, int x, int y, int width = 0, QRgb ink = kBlack);
+    // Whether every pixel of `bytes`'s glyphs, drawn with its baseline at
+    // offset (x, y), has the colour `ink` in the frame, whatever lies round
+    // them: for texts over a picture.
+    bool inkAt(std::u8string_view text, int x, int y, QRgb ink = kBlack);
     // Whether nothing but the box's grey fills the rectangle at offset (x, y).
     bool blankAt(int x, int y, int w, int h) const;
     // Whether a one-pixel outline of `colour` runs round the box (its four
