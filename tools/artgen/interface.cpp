@@ -1,5 +1,5 @@
-// The interface parts: GFiroiro (layer swatches, brushes, arrows, the window
-// box corners, the pop-up pointer tails, the palette tab, the write button),
+// The interface parts: GFiroiro (layer swatches, brushes, the palette tab,
+// the write button; its pop-up pieces come from popup_pieces.cpp),
 // the map bar GFmapS, the tab bar GFmainbaa, the vehicle sheet GFnorimono and
 // the title picture titleG.
 
@@ -81,98 +81,6 @@ void brush(QImage& img, int x0, int y0, int i)
             } else {
                 put(img, px + 1, py + 1, rgb(170, 176, 192));
             }
-        }
-}
-
-// Arrow buttons: dir 0 down, 1 right, 2 up, 3 left.
-void arrowButton(QImage& img, int x0, int y0, int dir)
-{
-    buttonFace(img, x0, y0);
-    for (int k = 0; k < 7; ++k) {
-        // a solid triangle 13 wide and 7 deep, centred
-        const int half = 6 - k;
-        for (int t = -half; t <= half; ++t) {
-            int x = 0, y = 0;
-            switch (dir) {
-            case 0: x = 12 + t; y = 8 + k; break;
-            case 1: x = 9 + k; y = 12 + t; break;
-            case 2: x = 12 + t; y = 15 - k; break;
-            case 3: x = 14 - k; y = 12 + t; break;
-            }
-            put(img, x0 + x - (dir == 0 || dir == 2 ? 1 : 0), y0 + y - (dir == 1 || dir == 3 ? 1 : 0),
-                (t == -half || k == 0) ? rgb(80, 110, 180) : kButtonInk);
-        }
-    }
-}
-
-// The window box corners of fnwaku: grey outside rim, two black pixels,
-// grey inside, rounded; white (see-through) beyond the curve. Drawn as the
-// top-left corner and mirrored for the others.
-void corners(QImage& img)
-{
-    const char* tl[4] = {"WWGG", "WGBB", "GBBB", "GBBG"};
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            const char ch = tl[y][x];
-            const QRgb c = ch == 'W' ? kClear : ch == 'B' ? kBlack : kBoxGrey;
-            put(img, 216 + x, 24 + y, c);     // top-left
-            put(img, 232 + 3 - x, 24 + y, c); // top-right
-            put(img, 216 + x, 40 + 3 - y, c); // bottom-left
-            put(img, 232 + 3 - x, 40 + 3 - y, c);
-        }
-}
-
-// The pointer tail in its canonical form: 16 wide, 19 high, the box's right
-// edge in columns 0..2 (two black border columns, then the grey rim) and
-// the pointer reaching out to the right. Where the pointer joins the box
-// the border opens, so the pointer's inside flows into the box.
-QImage tailPiece()
-{
-    QImage t = canvas(16, 19);
-    // the pointer: a triangle from the box edge (rows 1..18) to the tip (15, 9)
-    const double ax = -1, ay = 0.5, bx = -1, by = 18.5, cx = 15.5, cy = 9.5;
-    auto side = [](double px, double py, double x1, double y1, double x2, double y2) {
-        // signed distance of (px, py) from the line through the two points,
-        // positive on the triangle's inside
-        const double nx = y2 - y1, ny = x1 - x2;
-        const double len = std::sqrt(nx * nx + ny * ny);
-        return ((px - x1) * nx + (py - y1) * ny) / len;
-    };
-    for (int y = 0; y < 19; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            const double dTop = -side(px, py, ax, ay, cx, cy); // distance inside from the upper edge
-            const double dBot = side(px, py, bx, by, cx, cy);  // distance inside from the lower edge
-            const double d = std::min(dTop, dBot);
-            QRgb c = kClear;
-            if (d > 2.0)
-                c = kBoxGrey; // inside the pointer
-            else if (d > 0.0)
-                c = kBlack; // its two-pixel outline
-            else if (d > -1.0)
-                c = kBoxGrey; // the grey rim outside the outline
-            // the box edge itself, where the pointer does not cover it
-            if (c == kClear || (d <= 0.0 && x <= 2)) {
-                if (x <= 1)
-                    c = kBlack;
-                else if (x == 2)
-                    c = kBoxGrey;
-            }
-            put(t, x, y, c);
-        }
-    return t;
-}
-
-void tails(QImage& img)
-{
-    const QImage t = tailPiece();
-    for (int y = 0; y < 19; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const QRgb c = get(t, x, y);
-            put(img, 16 + x, 48 + y, c);      // right edge: as drawn
-            put(img, 0 + 15 - x, 48 + y, c);  // left edge: mirrored
-            put(img, 32 + y, 50 + x, c);      // bottom edge: transposed
-            put(img, 51 + y, 50 + 15 - x, c); // top edge: transposed and flipped
         }
 }
 
@@ -367,12 +275,7 @@ QImage makeGFiroiro()
         swatch(img, n * 24, 0, n);
     for (int i = 0; i < 5; ++i)
         brush(img, i * 24, 24, i);
-    arrowButton(img, 120, 24, 0); // next page (down)
-    arrowButton(img, 144, 24, 1); // next sub-tool, next page of a pop-up (right)
-    arrowButton(img, 168, 24, 2); // previous page (up)
-    arrowButton(img, 192, 24, 3); // previous sub-tool, previous page of a pop-up (left)
-    corners(img);
-    tails(img);
+    drawPopupPieces(img);
     minimapSwatches(img);
     paletteTab(img);
     writeButton(img);
