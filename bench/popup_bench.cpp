@@ -30,6 +30,7 @@ struct World : BenchWorld {
     }
 };
 
+// Composes frames with `kind` open at (x, y).
 void composeWith(benchmark::State& state, PopupKind kind, int x, int y, int tail)
 {
     World w;
@@ -43,6 +44,7 @@ void composeWith(benchmark::State& state, PopupKind kind, int x, int y, int tail
     }
 }
 
+// A box without a body: the frame itself.
 void BM_FrameWithEmptyBox(benchmark::State& state)
 {
     World w;
@@ -56,18 +58,21 @@ void BM_FrameWithEmptyBox(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWithEmptyBox);
 
+// The scenario item list: 510 × 540, fifty named items.
 void BM_FrameWithItemList(benchmark::State& state)
 {
     composeWith(state, PopupKind::ItemForScriptPopup, 160, 40, 30);
 }
 BENCHMARK(BM_FrameWithItemList);
 
+// The CP operations: 95 cells.
 void BM_FrameWithCpOperationList(benchmark::State& state)
 {
     composeWith(state, PopupKind::CpOperationForElementPopup, 180, 40, 30);
 }
 BENCHMARK(BM_FrameWithCpOperationList);
 
+// Fifteen hits, one chosen, with its preview.
 void BM_FrameWithSearchResults(benchmark::State& state)
 {
     World w;

@@ -19,7 +19,8 @@ constexpr int kClockValue = 5;
 constexpr int kLastChoosableKind = 4;
 constexpr int kWeekday = 6;
 
-// The working record's places, for side s.
+// The working record's places: the comparison, and side s's kind and
+// operands.
 constexpr int kComparison = 0;
 constexpr int kindAt(int s) { return 1 + s; }
 constexpr int heroAt(int s) { return 3 + s; }
@@ -30,6 +31,7 @@ constexpr int clockAt(int s) { return 15 + s; }
 
 // Side B lies 250 pixels right of side A.
 constexpr int kSideWidth = 250;
+// The header box, the body box and operand box c of side s.
 constexpr PopupBox headerBox(int s) { return {5 + kSideWidth * s, 5, 250, 30}; }
 constexpr PopupBox bodyBox(int s) { return {5 + kSideWidth * s, 35, 250, 50}; }
 constexpr PopupBox operandBox(int s, int c) { return {10 + kSideWidth * s + 70 * c, 40, 70, 25}; }
@@ -48,6 +50,7 @@ constexpr int kLastComparison = 2;
 // The element keeps its type and its two line targets before side A.
 constexpr int kKeptBytes = 3;
 
+// Whether kind k is one of the three event position values.
 bool isEventPosition(int k) { return k >= kFirstEventPosition && k <= kLastEventPosition; }
 
 // The four bytes of side s's value reference: the kind and three operands.

@@ -21,11 +21,13 @@ constexpr int kCopyAllEnterY = 25;
 
 // The item list panel stands 5 pixels right of the pop-up's corner.
 constexpr int kPanelLeft = 5;
+// A row of the item list panel, as the panel draws it.
 constexpr PopupBox panelRow(int row)
 {
     return {kPanelLeft + kItemPanelRowLeft, kItemPanelRowTop + kItemPanelRowHeight * row, kItemPanelRowWidth,
             kItemPanelRowHeight};
 }
+// A page button of the item list panel, as the panel draws it.
 constexpr PopupBox panelPageButton(int page)
 {
     return {kPanelLeft + kItemPanelButtonWidth * page, kItemPanelButtonsTop, kItemPanelButtonWidth,
@@ -35,6 +37,7 @@ constexpr PopupBox panelPageButton(int page)
 constexpr int kDeleteRefusedEnterX = 170;
 constexpr int kDeleteRefusedEnterY = 85;
 
+// Copies one catalogue item's name, numbers 0..10 and comment onto another.
 void copyCatalogueItem(MAIN& m, int kind, int from, int to)
 {
     m.iname(kind, to) = m.iname(kind, from);
@@ -43,6 +46,7 @@ void copyCatalogueItem(MAIN& m, int kind, int from, int to)
     m.icom(kind, to) = m.icom(kind, from);
 }
 
+// Whether v lies in lo..hi.
 bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 } // namespace

@@ -42,6 +42,7 @@ constexpr int kBranchOperationByte = 6;
 // The item card's ability slots whose values the CP effect list sets.
 constexpr int kFirstAbilityValueField = 6;
 
+// Whether the open CP effect list serves the CP effect command.
 bool forScript(const MAIN& m) { return m.td(1) == int(PopupKind::CpForScriptPopup); }
 
 // Whether CP effect n is offered: the command wants an effect with a
@@ -57,6 +58,7 @@ bool offered(const MAIN& m, int n)
     return m.td(4) == kToolValueField ? f < kToolValueLimit : f > kCpNotApplicable;
 }
 
+// Whether the open operation list serves the CP branch element.
 bool branchOperations(const MAIN& m) { return m.td(1) == int(PopupKind::CpOperationForElementPopup); }
 
 // The name of operation n of the open list: the CP clear command names its
@@ -68,6 +70,7 @@ std::string operationName(const MAIN& m, int n)
     return kntext(n == kMinusGroup ? u8"マイナス" : u8"プラス");
 }
 
+// The grid and the number of entries of the open operation list.
 const ListGrid& operationGrid(const MAIN& m) { return branchOperations(m) ? kBranchOperationGrid : kClearOperationGrid; }
 int operationCount(const MAIN& m) { return branchOperations(m) ? kBranchOperations : kClearOperations; }
 
@@ -122,6 +125,7 @@ void drawLastingCpList(MAIN& m)
         }
 }
 
+// A press on a value stores it as the command's parameter and closes.
 bool pressLastingCpList(MAIN& m, int x, int y)
 {
     const int slot = kLastingGrid.slotAt(x, y);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr PopupBox kCountBox{5, 5, 100, 30};
 constexpr int kTabs = 5;
+// The box of tab P(tab + 1).
 constexpr PopupBox tabBox(int tab) { return {155 + 30 * tab, 5, 30, 30}; }
 constexpr PopupBox kTabRow{155, 5, 30 * kTabs, 30};
 constexpr PopupBox kConfirmBox{5, 265, 100, 30};
@@ -22,7 +23,9 @@ constexpr int kLastEntry = 99;
 constexpr int kColumnWidth = 250;
 constexpr int kItemPart = 200;
 constexpr PopupBox kEntryArea{5, 55, 500, 200};
+// An entry's item cell, 201 wide so its right edge is the count cell's left.
 constexpr PopupBox itemCell(int column, int row) { return {5 + kColumnWidth * column, 55 + 20 * row, 201, 20}; }
+// An entry's count cell.
 constexpr PopupBox countCell(int column, int row) { return {205 + kColumnWidth * column, 55 + 20 * row, 50, 20}; }
 
 constexpr int kLastItemNumber = 199;
@@ -55,6 +58,7 @@ void reach(std::string& copy, int n)
         copy.resize(std::size_t(n), '\0');
 }
 
+// Replaces byte p of the working copy.
 void setByte(MAIN& m, int p, int value)
 {
     reach(m.gomi, p);

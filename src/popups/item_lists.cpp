@@ -34,6 +34,7 @@ constexpr int kRecordNameByte = 15;
 constexpr int kLastPlainCode = 44;
 constexpr int kStarredCodeShift = 53;
 
+// Whether the open list chooses the item of the item search.
 bool searching(const MAIN& m) { return m.td(1) == int(PopupKind::ItemForSearchPopup); }
 
 // "n番 kind：name", or "n番は empty" for an empty slot.
@@ -46,6 +47,7 @@ std::string itemText(const MAIN& m, int n)
     return std::to_string(n) + kntext(u8"番 ") + knitem(byteAt(record, kRecordKindByte)) + kntext(u8"：") + name;
 }
 
+// Whether n numbers a slot of the scenario item list.
 bool isScenarioItem(int n) { return n >= 0 && n < kScenarioItems; }
 
 // The shortened list of the open movement kind: 0 for the command, 1 for the

@@ -82,8 +82,10 @@ constexpr int kMovieEffectField = 5;
 constexpr int kSwitchPieceX = 168;
 constexpr int kSwitchPieceY = 24;
 constexpr int kSwitchLabelX = 58;
+// The switch between the wait and the transition list, left on its row.
 constexpr PopupBox switchButton(int row) { return {30, row, 24, 24}; }
 
+// The row of the open kind; nothing for a kind of another group.
 const NameKind* openKind(const MAIN& m)
 {
     for (const NameKind& k : kKinds)
@@ -92,6 +94,7 @@ const NameKind* openKind(const MAIN& m)
     return nullptr;
 }
 
+// The shape of a list.
 const NameListShape& shapeOf(ListId id)
 {
     for (const NameListShape& s : kLists)
@@ -116,6 +119,7 @@ std::string entryText(const NameListShape& list, int n)
     return list.numbered ? std::to_string(n) + name : name;
 }
 
+// The numbered cells of the page shown; the sound list's with their play boxes.
 void drawCells(MAIN& m, const NameListShape& list)
 {
     const ListGrid& g = list.grid;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLayers = 5;
 constexpr int kValuesPerLayer = 20;
+// Where value n of a layer stands in td1.
 constexpr int valueAt(int layer, int n) { return kValuesPerLayer * layer + n; }
 
 // Layer kinds: 0 none, 1 a map excerpt, 2..7 the erasing shapes 0..5,
@@ -43,7 +44,9 @@ constexpr int kAreaCells = 13;
 constexpr int kCell = 24;
 constexpr int kEnterX = 280;
 constexpr int kEnterY = 530;
+// The top of a layer's row in the table.
 constexpr int rowTop(int layer) { return 321 + 40 * layer; }
+// The box that shows and steps a layer's kind.
 constexpr PopupBox kindBox(int layer) { return {10, rowTop(layer), 40, 40}; }
 // Value cell j (0..5) of a row: a whole 50 × 40 box for a shape, or an upper
 // or lower 50 × 20 box for a map excerpt.
@@ -57,7 +60,9 @@ constexpr PopupBox kRows{10, 321, 340, 40 * kLayers};
 // The element: its type, then 13 bytes a layer.
 constexpr int kElementType = 42;
 
+// Whether kind k paints or erases a shape.
 bool isShape(int k) { return k >= kFirstErasing && k <= kLastKind; }
+// Whether kind k is one of the erasing shapes.
 bool isErasing(int k) { return k >= kFirstErasing && k < kFirstColoured; }
 // The shape 0..5 of a shape kind, and its colour (-1 for an erasing one).
 int shapeOf(int k) { return isErasing(k) ? k - kFirstErasing : (k - kFirstColoured) / kColours; }

@@ -29,6 +29,7 @@ constexpr TailEdge kTopTail{2001, 3000, 51, 50, 19, 16};
 constexpr TailEdge kBottomTail{1001, 2000, 32, 50, 19, 16};
 constexpr TailEdge kRightTail{1, 1000, 16, 48, 16, 19};
 
+// The piece of an edge, standing at canvas (x, y).
 PointerTail piece(const TailEdge& e, int x, int y)
 {
     return {true, x, y, e.sheetX, e.sheetY, e.width, e.height};

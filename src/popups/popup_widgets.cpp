@@ -28,8 +28,10 @@ constexpr int kBackdropHeight = 300;
 constexpr int kBackdropCanvasX = 500;
 constexpr int kBackdropCanvasY = 50;
 
+// The drawing context of the pop-up layer.
 Graphics& layer(MAIN& m) { return m.offg(PopupLayerBuffer); }
 
+// An arrow piece of GFiroiro copied 1:1 into its box.
 void drawArrow(MAIN& m, SheetCell piece, PopupBox at)
 {
     popupSheetPiece(m, GFiroiroBuffer, piece.x, piece.y, at.w, at.h, at.x, at.y);

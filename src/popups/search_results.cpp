@@ -13,6 +13,7 @@ namespace {
 constexpr int kHitsPerPage = 15;
 constexpr int kHitBytes = 3;
 constexpr int kRowHeight = 35;
+// The box of hit row r.
 constexpr PopupBox hitRow(int row) { return {10, 35 + kRowHeight * row, 250, 35}; }
 constexpr PopupBox kGoButton{145, 570, 160, 20};
 constexpr int kPageRow = 570;
@@ -40,6 +41,7 @@ struct Hit {
     int index = 0;                     // a world event, companion or world item
 };
 
+// What an event id names: a map event, or a special event by its group.
 Hit decode(int id)
 {
     Hit h;
@@ -69,6 +71,7 @@ bool present(const MAIN& m, int row)
     return row >= 0 && row < kHitsPerPage && byteLength(m.gomi) >= kHitBytes * row + kHitBytes;
 }
 
+// The event of hit row r, from its record in gomi.
 Hit hitOf(const MAIN& m, int row)
 {
     const int p = kHitBytes * row + 1;
@@ -88,6 +91,7 @@ std::string scriptOf(const MAIN& m, const Hit& h)
     }
 }
 
+// Whether a present hit is chosen.
 bool chosen(const MAIN& m) { return present(m, m.td(6)); }
 
 // One row: the event's picture, numbers and names on two lines, and its

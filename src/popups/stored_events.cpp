@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kFileRows = 8;
+// The box of file row r.
 constexpr PopupBox fileRow(int row) { return {10, 35 + 35 * row, 250, 35}; }
 constexpr PopupBox kCopyRow{10, 350, 250, 35};
 constexpr int kCopyChoice = 99;
@@ -34,6 +35,7 @@ constexpr int kSourceScript = 0, kSourceName = 1, kCopyScript = 2, kCopyName = 3
 constexpr int kSourceFlags = 0, kSourceRecords = 2, kCopyGraphic = 4;
 constexpr int kSlotNumbers = 3;
 
+// Whether a file row, the temporary copy, or either is chosen.
 bool choseFile(const MAIN& m) { return m.td(4) >= 0 && m.td(4) < kFileRows; }
 bool choseCopy(const MAIN& m) { return m.td(4) == kCopyChoice; }
 bool chosen(const MAIN& m) { return choseFile(m) || choseCopy(m); }
