@@ -1,6 +1,7 @@
 #include "popups/confirmations.h"
 
 #include "items/item_list_panel.h"
+#include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -46,8 +47,6 @@ void copyCatalogueItem(MAIN& m, int kind, int from, int to)
     m.icom(kind, to) = m.icom(kind, from);
 }
 
-// Whether v lies in lo..hi.
-bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 } // namespace
 

@@ -9,8 +9,6 @@ namespace {
 constexpr int kEventsPerListPage = 10;
 constexpr int kCatalogueRowsPerPage = 25;
 
-// Whether v lies in lo..hi.
-bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 } // namespace
 

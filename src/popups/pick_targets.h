@@ -9,6 +9,10 @@
 
 struct MAIN;
 
+// Whether v lies in lo..hi: every index a pop-up takes from a register, a
+// record or its scratch text is checked with it before use.
+inline bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
 // The script of the event being edited: in the map-events screen the map
 // event (mxy(0), pal(3), pal(4) + 10 × pal(1)), in any other screen the
 // special event tev(pal(3) × 10 + pal(2)); nothing when the registers point

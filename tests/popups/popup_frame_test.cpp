@@ -178,23 +178,21 @@ TEST_F(PopupFrame, ABoxRunningPastTheBottomIsMovedUpToFit)
     EXPECT_TRUE(sheetPieceAtCanvas(GFiroiroBuffer, t.sheetX, t.sheetY, t.width, t.height, t.x, t.y));
     m.td(1) = 0;
 
-    // A side tail: the box moves up, the tail keeps its canvas height.
-    m.td(1) = 168;
-    daiawn(m, 100, 500, 200, 200, 40);
-    EXPECT_EQ(m.awn(1), 450);
-    EXPECT_EQ(m.awn(6), 90);
-    m.td(1) = 168;
-    daiawn(m, 100, 500, 200, 200, 3040);
-    EXPECT_EQ(m.awn(6), 3090);
-    // A bottom tail moves with its box; a box as tall as the canvas starts at 0.
-    m.td(1) = 168;
-    daiawn(m, 100, 500, 200, 200, 1040);
-    EXPECT_EQ(m.awn(1), 450);
-    EXPECT_EQ(m.awn(6), 1040);
-    m.td(1) = 168;
-    daiawn(m, 0, 20, 880, 700, 2040);
-    EXPECT_EQ(m.awn(1), 0);
-    EXPECT_EQ(m.awn(6), 2040);
+    // A side tail keeps its canvas height; a bottom tail moves with its box;
+    // a top tail with no room above stays; a box taller than the canvas
+    // starts at its top.
+    const struct {
+        int y, h, tail, fittedY, fittedTail;
+    } cases[] = {
+        {500, 200, 40, 450, 90},     {500, 200, 3040, 450, 3090}, {500, 200, 1040, 450, 1040},
+        {200, 500, 2040, 150, 2040}, {20, 700, 2040, 0, 2040},    {450, 200, 40, 450, 40},
+    };
+    for (const auto& c : cases) {
+        m.td(1) = 168;
+        daiawn(m, 100, c.y, 200, c.h, c.tail);
+        EXPECT_EQ(m.awn(1), c.fittedY) << c.tail;
+        EXPECT_EQ(m.awn(6), c.fittedTail) << c.tail;
+    }
 }
 
 TEST_F(PopupFrame, AKindWithoutBodyShowsItsBoxAndTailOverTheFrozenScreen)
