@@ -9,7 +9,6 @@ namespace {
 constexpr int kEventsPerListPage = 10;
 constexpr int kCatalogueRowsPerPage = 25;
 
-
 } // namespace
 
 // The map event of the map-events screen, else the special event.
