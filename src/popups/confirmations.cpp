@@ -111,9 +111,12 @@ void drawDeleteRefused(MAIN& m)
     drawEnterButton(m, kDeleteRefusedEnterX, kDeleteRefusedEnterY);
 }
 
-// The line stays; the notice only waits to be dismissed.
+// The line stays; the notice only waits to be dismissed, by its button where
+// it is drawn.
 bool pressDeleteRefused(MAIN& m, int x, int y)
 {
+    if (m.td(2) != 0)
+        return false;
     if (x == kEnterPress || enterButton(kDeleteRefusedEnterX, kDeleteRefusedEnterY).contains(x, y))
         m.td(1) = 0;
     return false;
