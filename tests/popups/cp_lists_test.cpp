@@ -4,6 +4,7 @@
 #include "popups/popup_fixture.h"
 
 #include "state/byte_text.h"
+#include "tables/cp_effects.h"
 #include "tables/cp_kinds.h"
 #include "tables/cp_labels.h"
 #include "tables/value_references.h"
@@ -52,6 +53,10 @@ protected:
 TEST_F(CpLists, TheCommandListOffersEffectsWithADurationPageByPage)
 {
     openEffects(K::CpForScriptPopup);
+    press(10, 10);
+    EXPECT_EQ(m.td(1), 0);
+    EXPECT_EQ(m.tev(21), std::string("\x01\x73\x00", 3)) << "effect 0 from the first page";
+    openEffects(K::CpForScriptPopup);
     EXPECT_TRUE(textAt(datacp2(0, 0), 10, 20, 140));
     EXPECT_TRUE(blankAt(6, 5 + 20 * 14 + 1, 148, 18)) << "effect 14 has no record";
     const int perPage[] = {58, 50, 54, 27};
@@ -91,6 +96,17 @@ TEST_F(CpLists, TheItemListFiltersByTheAbilitysField)
     openEffects(K::CpForItemPopup, 7);
     press(10, 5 + 20 * 4 + 5); // effect 4 holds a duration only: no tool value
     EXPECT_EQ(m.td(1), int(K::CpForItemPopup)) << "effect 4 is not offered for a tool's ability";
+    // The last effect a scroll's ability takes, on the last page.
+    int last = 0;
+    for (int n = 0; n < 225; ++n)
+        if (fndatatama2(n, 0) > -100)
+            last = n;
+    ASSERT_GE(last, 180);
+    openEffects(K::CpForItemPopup, 0);
+    press(40, 415);
+    press(10 + 150 * ((last - 180) / 20), 10 + 20 * ((last - 180) % 20));
+    EXPECT_EQ(m.td(1), 0);
+    EXPECT_EQ(m.itemD(2, 79, 8), last);
     openEffects(K::CpForItemPopup, 0);
     press(10, 10);
     EXPECT_EQ(m.td(1), 0);

@@ -79,6 +79,10 @@ TEST_F(ItemLists, EachItemKindWritesThePickedNumber)
     openItems(K::ItemForElementPopup);
     press(260, 30); // slot 26
     EXPECT_EQ(m.evea(40), std::string("\x08\x00\x1A", 3));
+    openItems(K::ItemForElementPopup);
+    press(40, 515);
+    press(255, 485);
+    EXPECT_EQ(m.evea(40), std::string("\x08\x00\xC7", 3)) << "199 from the last page";
 
     // Clicks on no control: the margin past the grid, Return.
     openItems(K::ItemForScriptPopup);
