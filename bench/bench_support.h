@@ -8,6 +8,24 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
+
+// A value-entry window that shows nothing and only reports its close.
+class BenchEntryWindow : public EntryWindow {
+public:
+    void present(EntryWindowEvents& events) override { events_ = &events; }
+    void showField(int, std::string_view) override {}
+    void showPrompt(std::string_view) override {}
+    void showPriceRow(int, std::string_view) override {}
+    void dismiss() override
+    {
+        if (EntryWindowEvents* events = std::exchange(events_, nullptr))
+            events->Event_Close();
+    }
+
+private:
+    EntryWindowEvents* events_ = nullptr;
+};
 
 class BenchDesktop : public Desktop {
 public:
@@ -15,6 +33,7 @@ public:
     QString chooseFileToOpen() override { return {}; }
     QString chooseFileToSave(const QString&) override { return {}; }
     void showError(const QString&) override {}
+    EntryWindow& entryWindow() override { return entry_; }
     bool playSoundEffect(int, const QString&, int) override { return true; }
     bool playMusic(const QString&, int) override { return true; }
     void stopMusic() override {}
@@ -29,6 +48,7 @@ public:
 
 private:
     QTemporaryDir folder_;
+    BenchEntryWindow entry_;
 };
 
 // Sets up the offscreen platform and the fonts once per benchmark program.

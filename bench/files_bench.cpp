@@ -68,7 +68,8 @@ struct FullWorld {
                 w.mov(movie, s) = oneByte(5) + packFields({kntext(u8"台詞"), "", "", "", ""}) + pair255(6000);
         }
         bytes = scenarioFileBytes(w);
-        saveWholeFile(w, path, bytes);
+        // A save that failed here makes the load benchmark stop with its error.
+        static_cast<void>(saveWholeFile(path, bytes));
     }
 };
 
@@ -95,7 +96,7 @@ void BM_SaveBlockSafely(benchmark::State& state)
 {
     FullWorld& w = world();
     for (auto _ : state)
-        benchmark::DoNotOptimize(saveWholeFile(*w.m, w.blockPath, w.bytes));
+        benchmark::DoNotOptimize(saveWholeFile(w.blockPath, w.bytes));
     state.SetBytesProcessed(state.iterations() * qint64(w.bytes.size()));
 }
 BENCHMARK(BM_SaveBlockSafely);
@@ -104,7 +105,7 @@ void BM_SaveWorld(benchmark::State& state)
 {
     FullWorld& w = world();
     for (auto _ : state)
-        benchmark::DoNotOptimize(saveWholeFile(*w.m, w.path, scenarioFileBytes(*w.m)));
+        benchmark::DoNotOptimize(saveWholeFile(w.path, scenarioFileBytes(*w.m)));
     state.SetBytesProcessed(state.iterations() * qint64(w.bytes.size()));
 }
 BENCHMARK(BM_SaveWorld);
@@ -126,8 +127,8 @@ void BM_LoadWorld(benchmark::State& state)
     FullWorld& w = world();
     auto data = std::make_unique<ScenarioData>();
     for (auto _ : state) {
-        const std::optional<std::string> bytes = readFileBytes(w.path, kWholeFile);
-        if (!bytes || readScenarioFile(*bytes, *data) != FileCheck::Read) {
+        const auto read = [&](std::string_view bytes) { return readScenarioFile(bytes, *data); };
+        if (!loadFile(w.path, kWholeFile, read).ok()) {
             state.SkipWithError("the saved world does not read back");
             break;
         }

@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static auto read = std::make_unique<CatalogueData>();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (readCatalogueFile(bytes, "item02", *read) != FileCheck::Read)
+    if (!readCatalogueFile(bytes, "item02", *read).ok())
         return 0;
     MAIN& m = fuzzWorld();
     put(m, *read);
     const std::string written = catalogueFileBytes(m);
-    if (readCatalogueFile(written, "item02", *read) != FileCheck::Read)
+    if (!readCatalogueFile(written, "item02", *read).ok())
         fuzzFailure("a written catalogue does not read back");
     put(m, *read);
     if (catalogueFileBytes(m) != written)

@@ -5,6 +5,7 @@
 #include "fuzz_world.h"
 
 #include "state/byte_text.h"
+#include "state/screen_modes.h"
 #include "files/event_file.h"
 #include "files/event_library.h"
 #include "files/value_checks.h"
@@ -20,13 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.substr(0, kTagBytes) == kEventFileTag)
         readEventFileHead(bytes, name, graphic);
     EventFile file;
-    if (readEventFile(bytes, file) != FileCheck::Read)
+    if (!readEventFile(bytes, file).ok())
         return 0;
 
     MAIN& m = fuzzWorld();
     for (int k = 0; k < kWorldElements; ++k)
         m.evea(k).clear();
-    m.td(0) = MapEventsMode;
+    m.td(0) = int(ScreenMode::MapEventsMode);
     m.mxy(0) = 0;
     m.pal(1) = m.pal(3) = m.pal(4) = 0;
     m.midc(0, 0, 0) = std::string(1, '\0');
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzFailure("a pasted line refers to a free record");
     }
     EventFile again;
-    if (readEventFile(eventFileBytes(m, *currentEvent(m)), again) != FileCheck::Read)
+    if (!readEventFile(eventFileBytes(m, *currentEvent(m)), again).ok())
         fuzzFailure("an exported event does not read back");
     return 0;
 }

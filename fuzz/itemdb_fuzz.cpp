@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static auto read = std::make_unique<CatalogueData>();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (readItemLibraryFile(bytes, *read) != FileCheck::Read)
+    if (!readItemLibraryFile(bytes, *read).ok())
         return 0;
     MAIN& m = fuzzWorld();
     putItemEntries(m, *read, 100);

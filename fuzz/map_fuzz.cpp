@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static auto read = std::make_unique<MapBlocks>();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (readMapFile(bytes, *read) != FileCheck::Read)
+    if (!readMapFile(bytes, *read).ok())
         return 0;
     MAIN& m = fuzzWorld();
     putMapBlocks(m, 0, *read, false);
     const std::string exported = mapFileBytes(m, 0);
-    if (readMapFile(exported, *read) != FileCheck::Read)
+    if (!readMapFile(exported, *read).ok())
         fuzzFailure("an exported map does not read back");
     putMapBlocks(m, 1, *read, false);
     if (mapFileBytes(m, 1) != exported)

@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int kWelcomeSound = 998;
-constexpr int kSaveAsSound = 23;
-constexpr int kOverwriteSound = 43;
-
 constexpr MenuEntry kFileEntries[] = {
     {"well", u8"wellcome", "", MenuRole::Command, _well_Action},
     {"UntitledSeparator", u8"-", "", MenuRole::Separator, nullptr},
@@ -61,7 +57,7 @@ const MenuDefinition& dialogEditMenu() { return kDialogEditMenu; }
 
 bool _well_Action(MAIN& m)
 {
-    fnkoukaon(m, kWelcomeSound);
+    fnkoukaon(m, SoundEffect::Welcome);
     return false;
 }
 
@@ -90,10 +86,10 @@ bool _saveW_Action(MAIN& m)
         // The overwrite sound promises a save: a current file that can no
         // longer be written gets the error window instead.
         if (savedScenarioWritable(m))
-            fnkoukaon(m, kOverwriteSound);
+            fnkoukaon(m, SoundEffect::Overwrite);
         fnslS(m, false);
     } else {
-        fnkoukaon(m, kSaveAsSound);
+        fnkoukaon(m, SoundEffect::SaveAs);
         fnslS(m, true);
     }
     return false;

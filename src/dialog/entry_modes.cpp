@@ -2,11 +2,8 @@
 
 #include "state/byte_text.h"
 #include "state/main_state.h"
-#include "dialog/entry_window.h"
+#include "dialog/entry_dialog.h"
 #include "items/item_kinds.h"
-#include "platform/cp932.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -45,29 +42,23 @@ std::string priceBandRow(int g, int s)
 // The odd row of grade g: "修正　+" and the grade.
 std::string gradeRow(int g) { return kntext(u8"修正　+") + decimal(g); }
 
-void setRow(Window2& w, int row, const std::string& bytes) { w.Label2(row)->setText(cp932ToQString(bytes)); }
-
 // Fills the price table beside the price field of the selected catalogue item.
-void showPriceTable(MAIN& m, Window2& w)
+void showPriceTable(MAIN& m, EntryDialog& d)
 {
     const int kind = m.pal(0);
     if (kind == kToolKind) {
         for (int row = 0; row < kToolRows; ++row)
-            w.Label2(row)->setVisible(true);
-        for (int row = 0; row < kToolRows; ++row)
-            setRow(w, row, kntext(std::u8string_view(kToolPriceRows[row])));
+            d.showPriceRow(row, kntext(std::u8string_view(kToolPriceRows[row])));
         return;
     }
     if (kind < kToolKind)
         return;
-    for (int row = 0; row < kPriceRows; ++row)
-        w.Label2(row)->setVisible(true);
     const int rank = m.itemD(kind, 25 * m.pal(1) + m.pal(2), 6);
     const int s = dataitemG(1, rank, 0);
     for (int g = 0; g < 6; ++g)
-        setRow(w, 2 * g, priceBandRow(g, s));
+        d.showPriceRow(2 * g, priceBandRow(g, s));
     for (int g = 0; g < 6; ++g)
-        setRow(w, 2 * g + 1, gradeRow(g));
+        d.showPriceRow(2 * g + 1, gradeRow(g));
 }
 
 } // namespace
@@ -78,7 +69,7 @@ std::optional<std::string> dialogPrompt(int mode, int limit)
         return kntext(u8"各") + decimal(limit) + kntext(u8"文字まで");
     if (mode >= 61 && mode <= 80)
         return decimal(limit) + kntext(u8"文字まで");
-    if (mode == ElementNumberAt6Entry)
+    if (mode == int(DialogMode::ElementNumberAt6Entry))
         return kntext(u8"数字代入：0〜60000");
     if (mode >= 81 && mode <= 100)
         return kntext(u8"数字代入：1〜60000");
@@ -87,17 +78,19 @@ std::optional<std::string> dialogPrompt(int mode, int limit)
 
 void W2set(MAIN& m, int mode, int index, int maxlen)
 {
-    Window2& w = *Window2::instance();
-    w.setOwner(&m);
-    w.show();
-    w.ddd2(0) = mode;
-    w.ddd2(1) = index;
-    w.ddd2(2) = maxlen;
+    EntryDialog& d = entryDialog();
+    d.open(m);
+    d.ddd2(0) = mode;
+    d.ddd2(1) = index;
+    d.ddd2(2) = maxlen;
     if (const auto prompt = dialogPrompt(mode, maxlen))
-        w.Label1()->setText(cp932ToQString(*prompt));
-    if (mode == ItemPriceEntry)
-        showPriceTable(m, w);
+        d.showPrompt(*prompt);
+    if (mode == int(DialogMode::ItemPriceEntry))
+        showPriceTable(m, d);
 }
 
+// A named mode opens the dialog as its number does.
+void W2set(MAIN& m, DialogMode mode, int index, int maxlen) { W2set(m, int(mode), index, maxlen); }
+
 // The one dialog of the run shows the field.
-void showEntryField(MAIN&, int i, std::string_view bytes) { Window2::instance()->showField(i, bytes); }
+void showEntryField(MAIN&, int i, std::string_view bytes) { entryDialog().showField(i, bytes); }

@@ -2,7 +2,7 @@
 
 #include "state/byte_text.h"
 #include "state/main_state.h"
-#include "dialog/entry_window.h"
+#include "dialog/entry_dialog.h"
 
 #include <algorithm>
 #include <climits>
@@ -50,33 +50,33 @@ std::optional<int> readNumber(std::string_view text)
     return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
-bool acceptNumber(MAIN& m, Window2& w)
+bool acceptNumber(MAIN& m, const EntryInput& input)
 {
-    const int mode = w.ddd2(0);
-    const auto typed = w.fieldBytes(0);
+    const DialogMode mode = DialogMode(input.mode);
+    const auto& typed = input.typed(0);
     // The length comes first: a text that is too long is not read at all.
-    if (!typed || byteLength(*typed) > w.ddd2(2))
+    if (!typed || byteLength(*typed) > input.limit)
         return false;
     const auto v = readNumber(*typed);
-    const int lowest = mode == ElementNumberAt6Entry ? 0 : 1;
+    const int lowest = mode == DialogMode::ElementNumberAt6Entry ? 0 : 1;
     if (!v || *v < lowest || *v > kHighestNumber)
         return false;
 
-    const int index = w.ddd2(1);
+    const int index = input.index;
     switch (mode) {
-    case ElementNumberAt2Entry:
+    case DialogMode::ElementNumberAt2Entry:
         m.evea(index) = knmid(m.evea(index), 2, pair255(*v));
         break;
-    case ElementNumberAt4Entry:
+    case DialogMode::ElementNumberAt4Entry:
         m.evea(index) = piece(m.evea(index), 1, 3) + pair255(*v) + piece(m.evea(index), 6, byteLength(m.evea(index)));
         break;
-    case ItemPriceEntry:
+    case DialogMode::ItemPriceEntry:
         m.itemD(m.pal(0), m.pal(1) * 25 + m.pal(2), 0) = *v;
         break;
-    case ElementNumberAt3Entry:
+    case DialogMode::ElementNumberAt3Entry:
         m.evea(index) = piece(m.evea(index), 1, 2) + pair255(*v);
         break;
-    case ElementNumberAt6Entry:
+    case DialogMode::ElementNumberAt6Entry:
         m.evea(index) = piece(m.evea(index), 1, 5) + pair255(*v);
         break;
     default:

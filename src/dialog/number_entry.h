@@ -6,13 +6,13 @@
 #include <optional>
 #include <string_view>
 
+struct EntryInput;
 struct MAIN;
-class Window2;
 
-// Checks the typed text (at most the limit in bytes, then 1..60000, or
+// Checks the text typed in the first field (at most the limit in bytes, then 1..60000, or
 // 0..60000 for the item offer) and, when it passes, writes the number. Answers
 // false, with nothing written, otherwise.
-bool acceptNumber(MAIN& m, Window2& w);
+bool acceptNumber(MAIN& m, const EntryInput& input);
 
 // Reads a decimal number: an optional sign, digits and an optional fraction,
 // with spaces around allowed. A non-negative fraction is dropped; a negative

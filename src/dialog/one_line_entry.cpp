@@ -2,7 +2,7 @@
 
 #include "state/byte_text.h"
 #include "state/main_state.h"
-#include "dialog/entry_window.h"
+#include "dialog/entry_dialog.h"
 
 namespace {
 
@@ -37,56 +37,56 @@ std::string commentWithBaseName(const std::string& old, const std::string& t)
 
 } // namespace
 
-bool acceptTextLine(MAIN& m, Window2& w)
+bool acceptTextLine(MAIN& m, const EntryInput& input)
 {
-    const auto typed = w.fieldBytes(0);
-    if (!typed || knmhan(*typed, false) > w.ddd2(2))
+    const auto& typed = input.typed(0);
+    if (!typed || knmhan(*typed, false) > input.limit)
         return false;
     const std::string& t = *typed;
 
-    const int index = w.ddd2(1);
-    switch (w.ddd2(0)) {
-    case EncyclopediaTextEntry:
+    const int index = input.index;
+    switch (DialogMode(input.mode)) {
+    case DialogMode::EncyclopediaTextEntry:
         m.wname(2) = encyclopediaWith(m.wname(2), index, t);
         break;
-    case ElementShortTextEntry:
+    case DialogMode::ElementShortTextEntry:
         m.evea(index) = battleWithText(m.evea(index), t);
         break;
-    case WorldItemNameEntry:
+    case DialogMode::WorldItemNameEntry:
         m.ein(index, 0) = t;
         break;
-    case ItemNameEntry:
+    case DialogMode::ItemNameEntry:
         m.iname(m.pal(0), m.pal(1) * 25 + m.pal(2)) = t;
         break;
-    case ItemCommentEntry:
+    case DialogMode::ItemCommentEntry:
         m.icom(m.pal(0), m.pal(1) * 25 + m.pal(2)) = counted(t);
         break;
-    case WorldNameEntry:
+    case DialogMode::WorldNameEntry:
         m.wname(0) = t;
         break;
-    case CompanionTextEntry:
+    case DialogMode::CompanionTextEntry:
         m.npcc(m.pal(2), index) = t;
         break;
-    case MapEventNameEntry:
+    case DialogMode::MapEventNameEntry:
         // The event selected in the list, whatever index the opener passed.
         m.mido(m.mxy(0), m.pal(3), m.pal(4) + 10 * m.pal(1)) = t;
         break;
-    case MovieNameEntry:
+    case DialogMode::MovieNameEntry:
         m.moms(index) = t;
         break;
-    case CompanionHeaderTextEntry:
+    case DialogMode::CompanionHeaderTextEntry:
         m.npcc(m.pal(2), index) = piece(m.npcc(m.pal(2), index), 1, 3) + t;
         break;
-    case BranchTextEntry:
+    case DialogMode::BranchTextEntry:
         m.evea(index) = piece(m.evea(index), 1, 24) + counted(t);
         break;
-    case BaseFileNameEntry:
+    case DialogMode::BaseFileNameEntry:
         m.wname(1) = commentWithBaseName(m.wname(1), t);
         break;
-    case SearchTextEntry:
+    case DialogMode::SearchTextEntry:
         m.aken = t;
         break;
-    case ElementTinyTextEntry:
+    case DialogMode::ElementTinyTextEntry:
         m.evea(index) = piece(m.evea(index), 1, 3) + counted(t);
         break;
     default:

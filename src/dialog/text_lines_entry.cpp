@@ -2,9 +2,7 @@
 
 #include "state/byte_text.h"
 #include "state/main_state.h"
-#include "dialog/entry_window.h"
-
-#include <QLineEdit>
+#include "dialog/entry_dialog.h"
 
 namespace {
 
@@ -26,16 +24,15 @@ int selectedItem(MAIN& m) { return m.pal(1) * 25 + m.pal(2); }
 
 } // namespace
 
-bool acceptTextLines(MAIN& m, Window2& w)
+bool acceptTextLines(MAIN& m, const EntryInput& input)
 {
-    const int limit = w.ddd2(2);
     std::string lines;
     bool refused = false;
     for (int i = 0; i < kTextFields; ++i) {
-        if (!w.TextField1(i)->isVisibleTo(&w))
+        if (!input.shown(i))
             continue;
-        const auto t = w.fieldBytes(i);
-        if (!t || knmhan(*t, true) > limit) {
+        const auto& t = input.typed(i);
+        if (!t || knmhan(*t, true) > input.limit) {
             refused = true;
             continue;
         }
@@ -44,35 +41,35 @@ bool acceptTextLines(MAIN& m, Window2& w)
     if (refused)
         return false;
 
-    const int index = w.ddd2(1);
-    switch (w.ddd2(0)) {
-    case ElementTextEntry:
+    const int index = input.index;
+    switch (DialogMode(input.mode)) {
+    case DialogMode::ElementTextEntry:
         m.evea(index) = replaceLinesKeepingTail(m.evea(index), 1, kLineWindow, lines);
         break;
-    case HeaderElementTextEntry:
+    case DialogMode::HeaderElementTextEntry:
         m.evea(index) = replaceLinesKeepingTail(m.evea(index), 5, kLineWindow, lines);
         break;
-    case MovieTalkEntry:
+    case DialogMode::MovieTalkEntry:
         m.mitim = replaceLinesKeepingTail(m.mitim, 0, byteLength(m.mitim), lines);
         break;
-    case WorldCommentEntry: {
+    case DialogMode::WorldCommentEntry: {
         const std::string baseName = knmojid(m.wname(1), 4);
         m.wname(1) = lines + oneByte(byteLength(baseName)) + baseName;
         break;
     }
-    case ItemLongCommentEntry:
+    case DialogMode::ItemLongCommentEntry:
         m.icom(m.pal(0), selectedItem(m)) = lines;
         break;
-    case CompanionShortTextsEntry:
+    case DialogMode::CompanionShortTextsEntry:
         m.npcc(m.pal(2), 1) = lines;
         break;
-    case WorldItemDescriptionEntry:
+    case DialogMode::WorldItemDescriptionEntry:
         m.ein(index, 1) = lines;
         break;
-    case MovieMessageEntry:
+    case DialogMode::MovieMessageEntry:
         m.mitim = piece(m.mitim, 1, 1) + lines;
         break;
-    case MonsterGroupTextEntry:
+    case DialogMode::MonsterGroupTextEntry:
         m.tev(index) = piece(m.tev(index), 1, 6) + lines;
         break;
     default:

@@ -1,6 +1,7 @@
 #include "files/catalogue_file.h"
 
 #include "state/byte_text.h"
+#include "state/error_report.h"
 #include "state/main_state.h"
 #include "state/new_world.h"
 #include "files/value_checks.h"
@@ -64,17 +65,17 @@ void readItemEntries(ByteReader& r, CatalogueData& out)
     }
 }
 
-// Reads the header, the chip memories and the entries; a file that ends early is damaged.
-FileCheck readCatalogueFile(std::string_view bytes, std::string_view tag, CatalogueData& out)
+// Reads the header, the chip memories and the entries; a file that ends early is short.
+FileResult readCatalogueFile(std::string_view bytes, std::string_view tag, CatalogueData& out)
 {
     if (bytes.substr(0, kTagBytes) != tag.substr(0, kTagBytes) || tag.size() < std::size_t(kTagBytes))
-        return FileCheck::WrongTag;
+        return {FileFailure::WrongTag};
     ByteReader r(bytes);
     r.skip(kTagBytes);
     for (int& chip : out.chipMemories)
         chip = std::max(r.readInt16() + kChipMemoryOffset, -1);
     readItemEntries(r, out);
-    return r.isShort() ? FileCheck::Damaged : FileCheck::Read;
+    return readResult(r);
 }
 
 // Item i of kind k in the file becomes item first + i of kind k.
@@ -110,24 +111,32 @@ std::string catalogueFileBytes(const MAIN& m)
     return w.take();
 }
 
-// Reads "item02" at start; the catalogue changes only when the whole file was read.
+// Reads "item02" at start; the catalogue changes only when the whole file was
+// read. A missing file or one with another header is passed over quietly.
 bool fndatasl(MAIN& m, const QString& path, std::string_view tag)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     auto data = std::make_unique<CatalogueData>();
     const auto read = [&](std::string_view bytes) { return readCatalogueFile(bytes, tag, *data); };
-    if (loadFile(m, path, kWholeFile, read) != FileCheck::Read)
+    const FileResult loaded = loadFile(path, kWholeFile, read);
+    if (!loaded.ok()) {
+        if (loaded.failure != FileFailure::WrongTag)
+            knerr(m, kOpenFailedMessage);
         return false;
+    }
     for (int n = 0; n < kChipMemories; ++n)
         m.qzmap(n) = data->chipMemories[std::size_t(n)];
     putItemEntries(m, *data, 0);
     return true;
 }
 
-// Keeps the catalogue and the chip memories for the next run, then quits.
+// Keeps the catalogue and the chip memories for the next run, then quits; a
+// failed save shows the error window first.
 void Event_Close(MAIN& m)
 {
-    saveWholeFile(m, besideApplication(m, QString::fromLatin1(kCatalogueFileName)), catalogueFileBytes(m));
+    const QString path = besideApplication(m, QString::fromLatin1(kCatalogueFileName));
+    if (!saveWholeFile(path, catalogueFileBytes(m)).ok())
+        knerr(m, kSaveFailedMessage);
     m.desktop.quit();
 }

@@ -38,8 +38,9 @@ struct CatalogueData {
     std::array<Entry, kItemKinds * kItemsPerKind> entries; // kind by kind, items 0..99
 };
 
-// Reads a catalogue file held in memory whose first six bytes must be `tag`.
-FileCheck readCatalogueFile(std::string_view bytes, std::string_view tag, CatalogueData& out);
+// Reads a catalogue file held in memory whose first six bytes must be `tag`:
+// WrongTag otherwise, Short when it ends early.
+FileResult readCatalogueFile(std::string_view bytes, std::string_view tag, CatalogueData& out);
 // Reads the 700 item entries that follow the header and chip memories.
 void readItemEntries(ByteReader& r, CatalogueData& out);
 // Puts the read entries into items first..first+99 of every kind.

@@ -1,6 +1,7 @@
 #include "files/event_file.h"
 
 #include "state/byte_text.h"
+#include "state/error_report.h"
 #include "state/main_state.h"
 #include "files/event_library.h"
 #include "files/value_checks.h"
@@ -115,10 +116,10 @@ std::string eventFileBytes(const MAIN& m, const CurrentEvent& ev)
 }
 
 // Reads the whole file; every field must be there.
-FileCheck readEventFile(std::string_view bytes, EventFile& out)
+FileResult readEventFile(std::string_view bytes, EventFile& out)
 {
     if (bytes.substr(0, kTagBytes) != kEventFileTag)
-        return FileCheck::WrongTag;
+        return {FileFailure::WrongTag};
     ByteReader r(bytes);
     r.skip(kTagBytes);
     out.name = readCounted(r);
@@ -132,9 +133,9 @@ FileCheck readEventFile(std::string_view bytes, EventFile& out)
         line.b2 = r.readByte();
         line.record = readCounted(r);
         if (r.isShort())
-            return FileCheck::Damaged;
+            return {FileFailure::Short};
     }
-    return r.isShort() ? FileCheck::Damaged : FileCheck::Read;
+    return readResult(r);
 }
 
 // The listing needs only the name and the graphic code.
@@ -152,15 +153,16 @@ QString eventSuggestedName(const MAIN& m) { return dialogFileName(baseFileName(m
 
 namespace {
 
-// Exports the current event into a file of the user's choosing.
+// Exports the current event into a file of the user's choosing; a failed
+// save shows the error window.
 void exportCurrentEvent(MAIN& m)
 {
     const std::optional<CurrentEvent> ev = currentEvent(m);
     if (!ev)
         return;
     const QString path = m.desktop.chooseFileToSave(eventSuggestedName(m));
-    if (!path.isEmpty())
-        saveWholeFile(m, path, eventFileBytes(m, *ev));
+    if (!path.isEmpty() && !saveWholeFile(path, eventFileBytes(m, *ev)).ok())
+        knerr(m, kSaveFailedMessage);
 }
 
 } // namespace

@@ -60,8 +60,9 @@ struct EventFile {
 // records from the world's element pool.
 std::string eventFileBytes(const MAIN& m, const CurrentEvent& ev);
 // Reads a whole event file held in memory. A line count above 100 reads the
-// first 100 lines.
-FileCheck readEventFile(std::string_view bytes, EventFile& out);
+// first 100 lines. A file tagged otherwise is WrongTag, one that ends early
+// Short.
+FileResult readEventFile(std::string_view bytes, EventFile& out);
 // The name and graphic code of an event file, as far as its bytes go, for
 // the listing of the event library (the tag already checked).
 void readEventFileHead(std::string_view bytes, std::string& name, int& graphic);

@@ -43,14 +43,14 @@ void fnevsavset(MAIN& m)
     int filled = 0;
     for (const QString& fileName : filesInFolder(folder)) {
         const QString path = QDir(folder).filePath(fileName);
-        const std::optional<std::string> tag = readFileBytes(path, kTagBytes);
-        if (!tag || *tag != kEventFileTag)
+        std::string tag;
+        if (!readFileBytes(path, kTagBytes, tag).ok() || tag != kEventFileTag)
             continue;
         if (filled < kRowsPerPage && m.td(2) >= kRowsPerPage * m.td(3)) {
             std::string eventName;
             int graphic = 0;
-            if (const std::optional<std::string> head = readFileBytes(path, kEventFileHeadBytes))
-                readEventFileHead(*head, eventName, graphic);
+            if (std::string head; readFileBytes(path, kEventFileHeadBytes, head).ok())
+                readEventFileHead(head, eventName, graphic);
             m.efname(filled, 0) = qstringToCp932(fileName);
             m.efname(filled, 1) = eventName;
             m.efga(filled) = graphic;
@@ -69,11 +69,10 @@ void importStoredEvent(MAIN& m)
     const QString folder = libraryFolder(m);
     if (!QFileInfo(folder).isDir())
         return;
-    const QString path = QDir(folder).filePath(cp932ToQString(m.efname(row, 0)));
-    const std::optional<std::string> bytes =
-        QFileInfo(path).isFile() ? readFileBytes(path, kLargestEventFile) : std::nullopt;
+    const QString path = storedFilePath(folder, m.efname(row, 0));
     EventFile file;
-    if (!bytes || readEventFile(*bytes, file) != FileCheck::Read) {
+    const auto read = [&](std::string_view bytes) { return readEventFile(bytes, file); };
+    if (!QFileInfo(path).isFile() || !loadFile(path, kLargestEventFile, read).ok()) {
         refuseRow(m);
         return;
     }

@@ -1,11 +1,9 @@
 #include "files/file_encodings.h"
 
 #include "state/byte_text.h"
-#include "state/error_report.h"
 #include "state/main_state.h"
 #include "platform/byte_stream.h"
 #include "platform/cp932.h"
-#include "platform/desktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +19,9 @@ constexpr int kPages = 16;
 constexpr int kBaseNameSearchBytes = 250;
 
 } // namespace
+
+// A reader that ran out of bytes somewhere read a short file.
+FileResult readResult(const ByteReader& r) { return r.isShort() ? FileResult{FileFailure::Short} : FileResult{}; }
 
 // Appends a text with its 16-bit length in front.
 void writeCounted(ByteWriter& w, std::string_view text)
@@ -88,18 +89,34 @@ QStringList filesInFolder(const QString& folder)
     return names;
 }
 
+// Finds a listed file again from the bytes its name was stored as.
+QString storedFilePath(const QString& folder, std::string_view bytes)
+{
+    const QDir dir(folder);
+    const QString shown = cp932ToQString(bytes);
+    if (QFileInfo(dir.filePath(shown)).isFile())
+        return dir.filePath(shown);
+    for (const QString& name : filesInFolder(folder)) {
+        bool ok = false;
+        if (qstringToCp932(name, &ok) == bytes && ok)
+            return dir.filePath(name);
+    }
+    return dir.filePath(shown);
+}
+
 // Reads the start of a file (all of it when it is shorter than the limit):
 // what its size promises in one piece, then whatever more it gives in small
 // pieces, so a huge limit never asks for that much memory up front.
-std::optional<std::string> readFileBytes(const QString& path, qint64 limit)
+FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes)
 {
+    bytes.clear();
+    const FileResult unreadable(FileFailure::CannotOpen, path);
     if (QFileInfo(path).isDir())
-        return std::nullopt;
+        return unreadable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return unreadable;
     constexpr qint64 kChunk = qint64(1) << 16;
-    std::string bytes;
     qint64 want = file.isSequential() ? std::min(kChunk, limit) : std::clamp<qint64>(file.size(), 0, limit);
     while (want > 0) {
         const std::size_t had = bytes.size();
@@ -107,28 +124,24 @@ std::optional<std::string> readFileBytes(const QString& path, qint64 limit)
         const qint64 got = file.read(bytes.data() + had, want);
         bytes.resize(had + std::size_t(std::max<qint64>(got, 0)));
         if (got < 0)
-            return std::nullopt;
+            return unreadable;
         if (got == 0)
             break;
         want = std::min(kChunk, limit - qint64(bytes.size()));
     }
-    return bytes;
+    return {};
 }
 
-// A file the user chose could not be read whole.
-void reportUnreadableFile(MAIN& m) { knerr(m, 1); }
-
 // The one way files are saved: a temporary file renamed over the target once complete.
-bool saveWholeFile(MAIN& m, const QString& path, std::string_view bytes)
+FileResult saveWholeFile(const QString& path, std::string_view bytes)
 {
     const QFileInfo info(path);
-    bool saved = !path.isEmpty() && !info.isDir() && (!info.exists() || info.isWritable());
-    if (saved) {
-        QSaveFile file(path);
-        saved = file.open(QIODevice::WriteOnly) &&
-                file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
-    }
+    if (path.isEmpty() || info.isDir() || (info.exists() && !info.isWritable()))
+        return {FileFailure::NotWritable, path};
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
     if (!saved)
-        knerr(m, 0);
-    return saved;
+        return {FileFailure::CannotWrite, path};
+    return {};
 }

@@ -17,17 +17,39 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class ByteReader;
 class ByteWriter;
 struct MAIN;
 
-// What a reader made of a file.
-enum class FileCheck {
-    Read,     // every field was there and checked; the result may be used
-    WrongTag, // not a file of this kind: ignored without a message
-    Damaged,  // the right tag, but the file ends early or breaks its layout
+// Why reading or saving a file did not give what was asked.
+enum class FileFailure {
+    CannotOpen,  // no file there, a folder, or the system would not open or read it
+    WrongTag,    // not a file of this kind (also one too short for its tag)
+    Short,       // the right tag, but the file ends before its last field
+    Damaged,     // the right tag, but a field holds what no such file can, so the rest cannot be read
+    NotWritable, // the place may not be written: no name, a folder, or a file that may not be written
+    CannotWrite, // the new content could not be written or put in place of the old file
 };
+
+// What a file helper answers: success, or the reason it failed. The helpers
+// show nothing; each caller decides what the user sees of a failure.
+struct [[nodiscard]] FileResult {
+    std::optional<FileFailure> failure; // nothing when it went through
+    QString path;                       // the file that failed; empty for a reader of bytes
+
+    // Success.
+    FileResult() = default;
+    // A failure, with the file it concerns where there is one.
+    FileResult(FileFailure why, QString file = {}) : failure(why), path(std::move(file)) {}
+    // Whether it went through.
+    bool ok() const { return !failure; }
+};
+
+// What a reader answers once it has read its last field: success when every
+// read found its bytes, else Short.
+FileResult readResult(const ByteReader& r);
 
 inline constexpr int kTagBytes = 6;
 inline constexpr std::string_view kMapFileTag = "mapmap";
@@ -60,33 +82,37 @@ QString dialogFileName(std::string_view bytes);
 // empty when `folder` is not a folder.
 QStringList filesInFolder(const QString& folder);
 
-// At most `limit` bytes from the start of the file at `path`; nothing when
-// it is not a file or cannot be opened.
-std::optional<std::string> readFileBytes(const QString& path, qint64 limit);
+// The path of the file in `folder` whose name was stored as `bytes` by a
+// listing: the name as it is shown, or else the first listed file whose name
+// stores as the same bytes (a wave dash and a full-width tilde store alike).
+QString storedFilePath(const QString& folder, std::string_view bytes);
+
+// Reads at most `limit` bytes from the start of the file at `path` into
+// `bytes` (emptied first); fails with CannotOpen when it is not a file or
+// cannot be read.
+FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes);
 // The largest file any reader takes in whole.
 inline constexpr qint64 kWholeFile = qint64(1) << 31;
 
-// Shows the error window's read-error message.
-void reportUnreadableFile(MAIN& m);
-
 // Loads the file at `path` (at most `limit` bytes) through `read`, which
-// parses the bytes into a fresh object and answers a FileCheck, the way
-// every load does: a file that cannot be opened or is damaged shows the
-// error window ("シナリオ開きに失敗しました"); one of another kind is passed
-// over quietly. Only Read lets the caller put what was read into the world.
+// parses the bytes into a fresh object and answers a FileResult, the way
+// every load does. Only success lets the caller put what was read into the
+// world; a failure names the file.
 template <typename Reader>
-FileCheck loadFile(MAIN& m, const QString& path, qint64 limit, Reader read)
+FileResult loadFile(const QString& path, qint64 limit, Reader read)
 {
-    const std::optional<std::string> bytes = readFileBytes(path, limit);
-    const FileCheck check = bytes ? read(std::string_view(*bytes)) : FileCheck::Damaged;
-    if (check == FileCheck::Damaged)
-        reportUnreadableFile(m);
-    return check;
+    std::string bytes;
+    FileResult result = readFileBytes(path, limit, bytes);
+    if (result.ok())
+        result = read(std::string_view(bytes));
+    if (!result.ok())
+        result.path = path;
+    return result;
 }
 // Saves `bytes` as the whole content of the file at `path`. They go into a
 // temporary file beside it, which replaces the file only once everything is
 // written, so a failed save leaves the previous file as it was. An existing
-// file that may not be written is refused. Every failure shows the error
-// window ("シナリオ保存に失敗しました"); the answer says whether the file
-// now holds the bytes.
-bool saveWholeFile(MAIN& m, const QString& path, std::string_view bytes);
+// file that may not be written is refused (NotWritable) before anything is
+// touched; a file that cannot be created, written or put in place is
+// CannotWrite.
+FileResult saveWholeFile(const QString& path, std::string_view bytes);

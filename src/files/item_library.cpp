@@ -1,5 +1,6 @@
 #include "files/item_library.h"
 
+#include "state/error_report.h"
 #include "state/main_state.h"
 #include "files/catalogue_file.h"
 #include "platform/byte_stream.h"
@@ -41,8 +42,8 @@ void ITset(MAIN& m)
     const QString folder = libraryFolder(m);
     int stored = 0;
     for (const QString& fileName : filesInFolder(folder)) {
-        const std::optional<std::string> mark = readFileBytes(QDir(folder).filePath(fileName), 4);
-        if (!mark || *mark != kItemFileMark)
+        std::string mark;
+        if (!readFileBytes(QDir(folder).filePath(fileName), 4, mark).ok() || mark != kItemFileMark)
             continue;
         if (stored < kRowsPerPage && m.pal(5) >= kRowsPerPage * m.pal(6))
             m.ifname(stored++) = qstringToCp932(fileName);
@@ -51,18 +52,20 @@ void ITset(MAIN& m)
 }
 
 // Versions 1 and 2 are read alike; the chip memories in them are skipped.
-FileCheck readItemLibraryFile(std::string_view bytes, CatalogueData& out)
+FileResult readItemLibraryFile(std::string_view bytes, CatalogueData& out)
 {
     const int version = headerVersion(bytes);
     if (version != 1 && version != 2)
-        return FileCheck::WrongTag;
+        return {FileFailure::WrongTag};
     ByteReader r(bytes);
     r.skip(kTagBytes + 2 * kChipMemories);
     readItemEntries(r, out);
-    return r.isShort() ? FileCheck::Damaged : FileCheck::Read;
+    return readResult(r);
 }
 
-// Loads the clicked file's items into the library items 100..199.
+// Loads the clicked file's items into the library items 100..199. A file of
+// another version loads nothing quietly; one that cannot be read whole
+// shows the error window.
 void ITload(MAIN& m)
 {
     const int row = m.pal(4);
@@ -71,11 +74,14 @@ void ITload(MAIN& m)
     const QString folder = libraryFolder(m);
     if (!QFileInfo(folder).isDir())
         return;
-    const QString path = QDir(folder).filePath(cp932ToQString(m.ifname(row - 1)));
+    const QString path = storedFilePath(folder, m.ifname(row - 1));
     if (!QFileInfo(path).isFile())
         return;
     auto data = std::make_unique<CatalogueData>();
     const auto read = [&](std::string_view bytes) { return readItemLibraryFile(bytes, *data); };
-    if (loadFile(m, path, kWholeFile, read) == FileCheck::Read)
+    const FileResult loaded = loadFile(path, kWholeFile, read);
+    if (loaded.ok())
         putItemEntries(m, *data, kLibraryItems);
+    else if (loaded.failure != FileFailure::WrongTag)
+        knerr(m, kOpenFailedMessage);
 }

@@ -21,5 +21,5 @@ void ITset(MAIN& m);
 void ITload(MAIN& m);
 
 // Reads an item library file held in memory. A file of another version is
-// WrongTag: it is listed but loads nothing.
-FileCheck readItemLibraryFile(std::string_view bytes, CatalogueData& out);
+// WrongTag: it is listed but loads nothing. One that ends early is Short.
+FileResult readItemLibraryFile(std::string_view bytes, CatalogueData& out);

@@ -71,11 +71,15 @@ void writeLayerTable(ByteWriter& w, const MAIN& m, int map)
 }
 
 // Reads the outside chip and the size class; only size classes 0..4 give a usable map.
-bool readMapHeader(ByteReader& r, MapBlocks& b)
+FileResult readMapHeader(ByteReader& r, MapBlocks& b)
 {
     b.outsideChip = std::max(r.readInt16(), 0); // 0 loops; else a terrain code plus 1
     b.sizeClass = r.readInt16();
-    return b.sizeClass >= 0 && b.sizeClass <= kLargestSizeClass;
+    if (r.isShort())
+        return {FileFailure::Short};
+    if (b.sizeClass < 0 || b.sizeClass > kLargestSizeClass)
+        return {FileFailure::Damaged};
+    return {};
 }
 
 // Terrain codes come back as stored.

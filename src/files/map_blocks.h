@@ -5,6 +5,7 @@
 // grid, the object-and-layer grid and the layer table. Cells and layer table
 // entries are base-255 pairs, low byte first.
 
+#include "files/file_encodings.h"
 #include "platform/fixed_array.h"
 
 #include "state/main_state.h"
@@ -30,9 +31,9 @@ void writeTerrainGrid(ByteWriter& w, const MAIN& m, int map);
 void writeObjectLayerGrid(ByteWriter& w, const MAIN& m, int map);
 void writeLayerTable(ByteWriter& w, const MAIN& m, int map);
 
-// Reads a map header; false when its size class is outside 0..4, since the
-// grids that follow could then not be measured.
-bool readMapHeader(ByteReader& r, MapBlocks& b);
+// Reads a map header; Damaged when its size class is outside 0..4, since the
+// grids that follow could then not be measured, Short when the bytes end.
+FileResult readMapHeader(ByteReader& r, MapBlocks& b);
 // The grids and the layer table, for the size class already read. Only the
 // cells within the map's size are read.
 void readTerrainGrid(ByteReader& r, MapBlocks& b);

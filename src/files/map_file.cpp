@@ -1,6 +1,7 @@
 #include "files/map_file.h"
 
 #include "state/byte_text.h"
+#include "state/error_report.h"
 #include "state/shell.h"
 #include "state/main_state.h"
 #include "files/map_blocks.h"
@@ -34,18 +35,18 @@ std::string mapFileBytes(const MAIN& m, int map)
 }
 
 // Reads the tag and the four blocks; a size class outside 0..4 refuses the file.
-FileCheck readMapFile(std::string_view bytes, MapBlocks& out)
+FileResult readMapFile(std::string_view bytes, MapBlocks& out)
 {
     if (bytes.substr(0, kTagBytes) != kMapFileTag)
-        return FileCheck::WrongTag;
+        return {FileFailure::WrongTag};
     ByteReader r(bytes);
     r.skip(kTagBytes);
-    if (!readMapHeader(r, out))
-        return FileCheck::Damaged;
+    if (FileResult header = readMapHeader(r, out); !header.ok())
+        return header;
     readTerrainGrid(r, out);
     readObjectLayerGrid(r, out);
     readLayerTable(r, out);
-    return r.isShort() ? FileCheck::Damaged : FileCheck::Read;
+    return readResult(r);
 }
 
 // Proposes "<base>-M<n>.txt", or "-Map<n>.txt" for a long base file name.
@@ -58,24 +59,29 @@ QString mapSuggestedName(const MAIN& m)
     return dialogFileName(name + ".txt");
 }
 
-// Exports the current map; a cancelled dialog does nothing.
+// Exports the current map; a cancelled dialog does nothing, a failed save
+// shows the error window.
 bool _saveM_Action(MAIN& m)
 {
     const QString path = m.desktop.chooseFileToSave(mapSuggestedName(m));
-    if (!path.isEmpty())
-        saveWholeFile(m, path, mapFileBytes(m, currentMap(m)));
+    if (!path.isEmpty() && !saveWholeFile(path, mapFileBytes(m, currentMap(m))).ok())
+        knerr(m, kSaveFailedMessage);
     return false;
 }
 
-// Imports a single-map file into the current map.
+// Imports a single-map file into the current map. A file of another kind is
+// passed over quietly; one that cannot be read whole shows the error window.
 bool _lordM_Action(MAIN& m)
 {
     const QString path = m.desktop.chooseFileToOpen();
     if (!path.isEmpty()) {
         auto map = std::make_unique<MapBlocks>();
         const auto read = [&](std::string_view bytes) { return readMapFile(bytes, *map); };
-        if (loadFile(m, path, kLargestMapFile, read) == FileCheck::Read)
+        const FileResult loaded = loadFile(path, kLargestMapFile, read);
+        if (loaded.ok())
             putMapBlocks(m, currentMap(m), *map, false);
+        else if (loaded.failure != FileFailure::WrongTag)
+            knerr(m, kOpenFailedMessage);
     }
     recomposeFrame(m);
     return false;

@@ -18,13 +18,20 @@ namespace {
 
 constexpr int kLongestStem = 25; // "LV00-" and the base file name together
 
-// Reads, checks and puts the scenario file at `path` into the world.
+// Reads, checks and puts the scenario file at `path` into the world. A file
+// of another kind is passed over quietly; one that cannot be read whole
+// shows the error window.
 void loadScenario(MAIN& m, const QString& path)
 {
     auto data = std::make_unique<ScenarioData>();
     const auto read = [&](std::string_view bytes) { return readScenarioFile(bytes, *data); };
-    if (loadFile(m, path, kWholeFile, read) != FileCheck::Read)
+    const FileResult loaded = loadFile(path, kWholeFile, read);
+    if (loaded.failure == FileFailure::WrongTag)
         return;
+    if (!loaded.ok()) {
+        knerr(m, kOpenFailedMessage);
+        return;
+    }
     putScenario(m, std::move(*data));
     m.savname = QFileInfo(path).absoluteFilePath();
 }
@@ -56,10 +63,10 @@ void fnslS(MAIN& m, bool ask)
 {
     const QString path = ask ? m.desktop.chooseFileToSave(scenarioSuggestedName(m)) : m.savname;
     if (!path.isEmpty()) {
-        if (!ask && !savedScenarioWritable(m))
-            knerr(m, 0);
-        else if (saveWholeFile(m, path, scenarioFileBytes(m)))
+        if ((ask || savedScenarioWritable(m)) && saveWholeFile(path, scenarioFileBytes(m)).ok())
             m.savname = QFileInfo(path).absoluteFilePath();
+        else
+            knerr(m, kSaveFailedMessage);
     }
     recomposeFrame(m);
 }

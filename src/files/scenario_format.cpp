@@ -166,19 +166,19 @@ std::string scenarioFileBytes(MAIN& m)
 }
 
 // Reads the blocks in the order they were written, giving up as soon as the
-// bytes run out: a short file is damaged, not a world with holes.
-FileCheck readScenarioFile(std::string_view bytes, ScenarioData& d)
+// bytes run out: a short file is not a world with holes.
+FileResult readScenarioFile(std::string_view bytes, ScenarioData& d)
 {
     if (!isScenarioTag(bytes))
-        return FileCheck::WrongTag;
+        return {FileFailure::WrongTag};
     ByteReader r(bytes);
     r.skip(kTagBytes);
 
     for (int i = 0; i < 3; ++i)
         d.wname(i) = r.readBytes(r.readInt16());
     for (MapBlocks& map : d.maps) {
-        if (!readMapHeader(r, map))
-            return FileCheck::Damaged;
+        if (FileResult header = readMapHeader(r, map); !header.ok())
+            return header;
     }
     for (MapBlocks& map : d.maps)
         readTerrainGrid(r, map);
@@ -187,14 +187,14 @@ FileCheck readScenarioFile(std::string_view bytes, ScenarioData& d)
     for (MapBlocks& map : d.maps)
         readLayerTable(r, map);
     if (r.isShort())
-        return FileCheck::Damaged;
+        return {FileFailure::Short};
 
     for (int map = 0; map < kMapsInFile; ++map) {
         for (int area = 0; area < kAreasInFile; ++area) {
             for (int k = 0; k < kEvents; ++k) {
                 readMapEvent(r, d, map, area, k);
                 if (r.isShort())
-                    return FileCheck::Damaged;
+                    return {FileFailure::Short};
             }
         }
     }
@@ -216,7 +216,7 @@ FileCheck readScenarioFile(std::string_view bytes, ScenarioData& d)
         for (int s = 0; s < 100; ++s)
             d.mov(movie, s) = readCounted(r);
     }
-    return r.isShort() ? FileCheck::Damaged : FileCheck::Read;
+    return readResult(r);
 }
 
 // Moves every kept property of a read scenario into the world.

@@ -47,9 +47,11 @@ bool isScenarioTag(std::string_view bytes);
 // from the six special items first, as every save does.
 std::string scenarioFileBytes(MAIN& m);
 
-// Reads a scenario file held in memory into `out`. Only with Read is `out`
-// complete; every value in it is then within its property's range.
-FileCheck readScenarioFile(std::string_view bytes, ScenarioData& out);
+// Reads a scenario file held in memory into `out`. Only on success is `out`
+// complete; every value in it is then within its property's range. A file
+// tagged otherwise is WrongTag, one that ends early Short, one with a map
+// size class outside 0..4 Damaged.
+FileResult readScenarioFile(std::string_view bytes, ScenarioData& out);
 
 // Replaces the world's kept properties by those read from a file; the texts
 // are moved out of `d`.

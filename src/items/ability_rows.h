@@ -95,6 +95,7 @@ enum class CostForm {
 struct CostSpan {
     int from = 0;
     int to = -1; // the default span holds no value
+    int origin = 0; // Pairs, Entry: the value that takes the first pair or entry
     CostForm form = CostForm::Linear;
     int first = 0;
     int firstStep = 0;
@@ -122,12 +123,21 @@ constexpr CostSpan linear(int first, int firstStep, int second, int secondStep)
 }
 
 // Pair after pair for the values 0, 1, 2, ...; a value past the last pair
-// answers the empty text.
+// answers the empty text, a value below 0 the kind's starting answer.
 constexpr CostSpan pairsByValue(std::initializer_list<int> bytes)
 {
     CostSpan s{.from = 0, .to = kNoEnd, .form = CostForm::Pairs};
     for (int b : bytes)
         s.bytes[std::size_t(s.count++)] = b;
+    return s;
+}
+
+// Pair after pair for the values 0, 1, 2, ...; every other value, below 0 as
+// well as past the last pair, answers the empty text.
+constexpr CostSpan onlyPairsByValue(std::initializer_list<int> bytes)
+{
+    CostSpan s = pairsByValue(bytes);
+    s.from = INT_MIN;
     return s;
 }
 
@@ -158,6 +168,7 @@ constexpr CostSpan within(int from, int to, CostSpan s)
 {
     s.from = from;
     s.to = to;
+    s.origin = from;
     return s;
 }
 

@@ -94,7 +94,7 @@ std::string wideCostByte(std::int64_t v) { return costByte(int(std::clamp<std::i
 // The cost pair of value v by the rule of its span.
 std::string costPair(const CostSpan& s, int v)
 {
-    const std::int64_t k = std::int64_t(v) - s.from; // the value counted from the span's start
+    const std::int64_t k = std::int64_t(v) - s.origin; // the value counted from the list's first one
     switch (s.form) {
     case CostForm::Linear:
         return wideCostByte(s.first + s.firstStep * std::int64_t(v)) +

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kRefusedSound = 122;
 
 // The family numbers of the terrain-palette pop-ups, in td(6).
 enum PopupFamily : int { PopupPlainChips = 0, PopupNaname = 1, PopupTesuri = 2, PopupTongari = 3, PopupKabegiwa = 4 };
@@ -49,7 +48,7 @@ void store(MAIN& m, int n)
     if (m.pal(0) == -1)
         return;
     if (m.pal(3) == CopyPasteTool) {
-        fnkoukaon(m, kRefusedSound);
+        fnkoukaon(m, SoundEffect::Refusal);
         return;
     }
     m.qzmap(n) = terrainCodeOfSelection(m);

@@ -27,26 +27,56 @@ private:
     iconv_t cd_;
 };
 
+// The conversion from UTF-8 to CP932.
 Converter& toCp932()
 {
     static Converter c("CP932", "UTF-8");
     return c;
 }
 
+// The conversion from CP932 to UTF-8.
 Converter& fromCp932()
 {
     static Converter c("UTF-8", "CP932");
     return c;
 }
 
-// Code points that Japanese text writes in two ways; CP932 keeps only the
-// second form, so the first is mapped onto it before converting (so that,
-// for example, both U+301C and U+FF5E become 0x81 0x60).
-constexpr std::pair<char32_t, char32_t> kVariants[] = {
-    {0x301C, 0xFF5E}, {0x2016, 0x2225}, {0x2212, 0xFF0D}, {0x00A2, 0xFFE0},
-    {0x00A3, 0xFFE1}, {0x00AC, 0xFFE2}, {0x2014, 0x2015},
+// Stored text is Mac Japanese text, which reads six characters in their JIS
+// form where CP932 has a form of its own: (JIS form, CP932 form). Text is
+// shown in the JIS form, and either form stores as the same two bytes.
+constexpr std::pair<char32_t, char32_t> kJisForms[] = {
+    {0x301C, 0xFF5E}, // 0x8160 wave dash
+    {0x2016, 0x2225}, // 0x8161 double vertical line
+    {0x2212, 0xFF0D}, // 0x817C minus sign
+    {0x00A2, 0xFFE0}, // 0x8191 cent sign
+    {0x00A3, 0xFFE1}, // 0x8192 pound sign
+    {0x00AC, 0xFFE2}, // 0x81CA not sign (and the extension rows' copies of it)
 };
 
+// One more spelling that typed text may use: the em dash stores as the
+// horizontal bar (0x815C).
+constexpr std::pair<char32_t, char32_t> kEmDash = {0x2014, 0x2015};
+
+// The CP932 form of a character that has one of its own; 0 for the rest.
+char32_t cp932Form(char32_t c)
+{
+    for (auto [jis, cp932] : kJisForms)
+        if (c == jis)
+            return cp932;
+    return c == kEmDash.first ? kEmDash.second : 0;
+}
+
+// The form in which a decoded character is shown: the JIS form of one that
+// CP932 reads in a form of its own, the character itself for the rest.
+char16_t shownForm(char16_t c)
+{
+    for (auto [jis, cp932] : kJisForms)
+        if (c == cp932)
+            return char16_t(jis);
+    return c;
+}
+
+// Appends code point c to UTF-8 text.
 void appendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -66,9 +96,9 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-// Rewrites the variant code points of kVariants; leaves everything else,
-// malformed sequences included, as it is.
-std::string mapVariants(std::string_view in)
+// Rewrites the characters that have a CP932 form of their own into it;
+// leaves everything else, malformed sequences included, as it is.
+std::string toCp932Forms(std::string_view in)
 {
     std::string out;
     out.reserve(in.size());
@@ -79,15 +109,8 @@ std::string mapVariants(std::string_view in)
             if (i + n <= in.size()) {
                 char32_t c = n == 2 ? ((b & 0x1F) << 6) | (in[i + 1] & 0x3F)
                                     : ((b & 0x0F) << 12) | ((in[i + 1] & 0x3F) << 6) | (in[i + 2] & 0x3F);
-                bool mapped = false;
-                for (auto [from, to] : kVariants) {
-                    if (c == from) {
-                        appendUtf8(out, to);
-                        mapped = true;
-                        break;
-                    }
-                }
-                if (mapped) {
+                if (const char32_t form = cp932Form(c)) {
+                    appendUtf8(out, form);
                     i += n;
                     continue;
                 }
@@ -113,6 +136,7 @@ std::size_t utf8Length(unsigned char b)
 
 } // namespace
 
+// UTF-8 text as CP932 bytes, unconvertible characters as "?".
 std::string utf8ToCp932(std::string_view utf8In, bool* ok)
 {
     if (ok)
@@ -120,7 +144,7 @@ std::string utf8ToCp932(std::string_view utf8In, bool* ok)
     std::string out;
     if (utf8In.empty())
         return out;
-    const std::string utf8 = mapVariants(utf8In);
+    const std::string utf8 = toCp932Forms(utf8In);
     Converter& c = toCp932();
     if (!c.valid()) {
         if (ok)
@@ -150,12 +174,14 @@ std::string utf8ToCp932(std::string_view utf8In, bool* ok)
     return out;
 }
 
+// Typed text or a file name as CP932 bytes.
 std::string qstringToCp932(const QString& text, bool* ok)
 {
     const QByteArray utf8 = text.toUtf8();
     return utf8ToCp932(std::string_view(utf8.constData(), std::size_t(utf8.size())), ok);
 }
 
+// CP932 bytes as the text that is shown.
 QString cp932ToQString(std::string_view bytes)
 {
     if (bytes.empty())
@@ -180,5 +206,8 @@ QString cp932ToQString(std::string_view bytes)
             iconv(c.get(), nullptr, nullptr, nullptr, nullptr);
         }
     }
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    for (QChar& c : text)
+        c = QChar(shownForm(c.unicode()));
+    return text;
 }

@@ -5,6 +5,8 @@
 // dialogs. The program uses the Qt implementation (platform/qt); tests use a
 // scripted, recording fake.
 
+#include "platform/entry_window.h"
+
 #include <QRect>
 #include <QString>
 
@@ -25,6 +27,9 @@ public:
     // Shows the error window with a message and returns at once; a null
     // message leaves the window's text as it was.
     virtual void showError(const QString& message) = 0;
+
+    // The window of the value-entry dialog, one for the whole run.
+    virtual EntryWindow& entryWindow() = 0;
 
     // Plays a WAV file on one of the three sound-effect players, cutting off
     // what that player held, at the given volume (0..255 scale as stored).

@@ -1,21 +1,17 @@
 #pragma once
 
-// A world and the real value-entry dialog, with the steps a user takes:
-// open it in a mode the way a caller does, type into its fields (keys for
-// plain ASCII, the input method's commit for Japanese), press its buttons.
+// A world and the value-entry dialog in the test window without widgets,
+// with the steps a user takes: open it in a mode the way a caller does, type
+// into its fields, press OK, close it.
 
 #include "state/byte_text.h"
+#include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
-#include "dialog/entry_window.h"
 #include "platform/cp932.h"
 #include "support/test_desktop.h"
 
 #include <QDir>
 #include <QFile>
-#include <QInputMethodEvent>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -45,52 +41,59 @@ inline std::string times(int n, const std::string& t)
     return out;
 }
 
+// Puts the refusal sound beside the application, so that playing it is heard.
+inline void makeRefusalSound(TestDesktop& desktop)
+{
+    const QDir app(desktop.applicationFolder());
+    app.mkpath(QStringLiteral("snd"));
+    QFile sound(app.filePath(QStringLiteral("snd/oto123.wav")));
+    sound.open(QIODevice::WriteOnly);
+}
+
+// The number of times the refusal sound played.
+inline int refusalsHeard(const TestDesktop& desktop)
+{
+    return int(desktop.soundFileNames().count(QStringLiteral("oto123.wav")));
+}
+
+// Opens the dialog as a caller does: W2set, then each stored text shown in
+// its field.
+inline void openAsCaller(MAIN& m, int mode, int index, int limit, const std::vector<std::string>& texts)
+{
+    W2set(m, mode, index, limit);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        showEntryField(m, int(i), texts[i]);
+}
+
 class DialogTest : public ::testing::Test {
 protected:
-    DialogTest()
-    {
-        // The refusal sound must exist to be heard.
-        QDir(w.desktop.applicationFolder()).mkpath(QStringLiteral("snd"));
-        QFile sound(QDir(w.desktop.applicationFolder()).filePath(QStringLiteral("snd/oto123.wav")));
-        sound.open(QIODevice::WriteOnly);
-    }
+    DialogTest() { makeRefusalSound(w.desktop); }
 
     void TearDown() override
     {
-        if (dialog().isVisible())
-            dialog().PushButton2()->click();
+        if (isOpen())
+            closeDialog();
     }
 
-    Window2& dialog() { return *Window2::instance(); }
-    QLineEdit* field(int i) { return dialog().TextField1(i); }
-    bool isOpen() { return dialog().isVisible(); }
+    EntryDialog& dialog() { return entryDialog(); }
+    TestEntryWindow& window() { return w.desktop.entry; }
+    bool isOpen() { return dialog().isOpen(); }
 
-    // Opens the dialog as a caller does: W2set, then each stored text shown
-    // in its field.
     void open(int mode, int index, int limit, const std::vector<std::string>& texts = {})
     {
-        W2set(m, mode, index, limit);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            Window2::instance()->showField(int(i), texts[i]);
+        openAsCaller(m, mode, index, limit, texts);
+    }
+    void open(DialogMode mode, int index, int limit, const std::vector<std::string>& texts = {})
+    {
+        openAsCaller(m, int(mode), index, limit, texts);
     }
 
     // Replaces what field i holds with typed text.
     void type(int i, const QString& text)
     {
-        QLineEdit* f = field(i);
-        f->selectAll();
-        QTest::keyClick(f, Qt::Key_Backspace);
-        bool ascii = true;
-        for (QChar c : text)
-            ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7F;
-        if (ascii) {
-            QTest::keyClicks(f, text);
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QApplication::sendEvent(f, &commit);
-        }
-        ASSERT_EQ(f->text(), text);
+        bool ok = false;
+        std::string typed = qstringToCp932(text, &ok);
+        window().type(i, ok ? std::optional<std::string>(std::move(typed)) : std::nullopt);
     }
     void type(int i, std::u8string_view utf8)
     {
@@ -98,12 +101,15 @@ protected:
     }
     void type(int i, const char8_t* utf8) { type(i, std::u8string_view(utf8)); }
     // Types a byte text as the characters it encodes.
-    void typeBytes(int i, const std::string& text) { type(i, cp932ToQString(text)); }
+    void typeBytes(int i, const std::string& text) { window().type(i, text); }
+    // What field i holds now.
+    std::string fieldText(int i) { return window().fields(i).value_or("(no Shift-JIS form)"); }
 
-    void pressOK() { QTest::mouseClick(dialog().PushButton1(), Qt::LeftButton); }
+    void pressOK() { window().pressOK(); }
+    // Closes the dialog as "キャンセル" or the close box do.
+    void closeDialog() { window().dismiss(); }
 
-    // The number of times the refusal sound played.
-    int refusals() const { return int(w.desktop.soundFileNames().count(QStringLiteral("oto123.wav"))); }
+    int refusals() const { return refusalsHeard(w.desktop); }
 
     TestWorld w;
     MAIN& m = *w.m;

@@ -8,16 +8,16 @@
 namespace {
 
 // The records as the element editor makes them.
-std::string recordOf(int mode)
+std::string recordOf(DialogMode mode)
 {
     switch (mode) {
-    case ElementNumberAt2Entry:
+    case DialogMode::ElementNumberAt2Entry:
         return bytes({9, 0, 1, 0});
-    case ElementNumberAt4Entry:
+    case DialogMode::ElementNumberAt4Entry:
         return bytes({20, 5, 6, 0, 1, 1});
-    case ElementNumberAt3Entry:
+    case DialogMode::ElementNumberAt3Entry:
         return bytes({12, 2, 0, 1});
-    case ElementNumberAt6Entry:
+    case DialogMode::ElementNumberAt6Entry:
         return bytes({29, 1, 2, 3, 4, 0, 1});
     default:
         return {};
@@ -38,15 +38,16 @@ TEST_F(DialogTest, NumbersAreCheckedByLengthThenRange)
         {"60001", -1},     {"100000", -1}, {"000001", -1},  {"-5", -1},      {"-0.5", -1},
         {"abc", -1},       {"", -1},       {"1e3", -1},     {"12a", -1},
     };
-    const int modes[] = {ElementNumberAt2Entry, ElementNumberAt4Entry, ItemPriceEntry, ElementNumberAt3Entry,
-                         ElementNumberAt6Entry};
+    const DialogMode modes[] = {DialogMode::ElementNumberAt2Entry, DialogMode::ElementNumberAt4Entry,
+                                DialogMode::ItemPriceEntry, DialogMode::ElementNumberAt3Entry,
+                                DialogMode::ElementNumberAt6Entry};
     m.pal(0) = 3;
     m.pal(1) = 1;
     m.pal(2) = 2;
-    for (int mode : modes) {
+    for (DialogMode mode : modes) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(mode) + " " + c.text);
-            const bool accepted = c.value >= 0 && (!c.zeroOnlyInItemOffer || mode == ElementNumberAt6Entry);
+            SCOPED_TRACE(std::to_string(int(mode)) + " " + c.text);
+            const bool accepted = c.value >= 0 && (!c.zeroOnlyInItemOffer || mode == DialogMode::ElementNumberAt6Entry);
             m.evea(70) = recordOf(mode);
             m.itemD(3, 27, 0) = 77;
             open(mode, 70, 5, {"7"});
@@ -55,16 +56,18 @@ TEST_F(DialogTest, NumbersAreCheckedByLengthThenRange)
             pressOK();
             EXPECT_EQ(isOpen(), !accepted);
             EXPECT_EQ(refusals(), before + (accepted ? 0 : 1));
-            if (mode == ItemPriceEntry) {
+            if (mode == DialogMode::ItemPriceEntry) {
                 EXPECT_EQ(m.itemD(3, 27, 0), accepted ? c.value : 77);
             } else {
-                const int at = mode == ElementNumberAt2Entry ? 2 : mode == ElementNumberAt4Entry ? 4
-                               : mode == ElementNumberAt3Entry ? 3 : 6;
+                const int at = mode == DialogMode::ElementNumberAt2Entry   ? 2
+                               : mode == DialogMode::ElementNumberAt4Entry ? 4
+                               : mode == DialogMode::ElementNumberAt3Entry ? 3
+                                                                           : 6;
                 EXPECT_EQ(pairAt255(m.evea(70), at), accepted ? c.value : pairAt255(recordOf(mode), at));
                 EXPECT_EQ(byteLength(m.evea(70)), byteLength(recordOf(mode)));
             }
             if (isOpen())
-                dialog().close();
+                closeDialog();
         }
     }
 }
@@ -80,8 +83,8 @@ TEST_F(DialogTest, NumbersBecomeBase255Pairs)
                    Case{"60000", 235, 75}, Case{"300", 1, 45}}) {
         SCOPED_TRACE(c.text);
         m.evea(3) = bytes({9, 0, 1, 0});
-        open(ElementNumberAt2Entry, 3, 5, {std::to_string(pairAt255(m.evea(3), 2))});
-        EXPECT_EQ(field(0)->text(), QStringLiteral("1"));
+        open(DialogMode::ElementNumberAt2Entry, 3, 5, {std::to_string(pairAt255(m.evea(3), 2))});
+        EXPECT_EQ(fieldText(0), "1");
         type(0, QString::fromLatin1(c.text));
         pressOK();
         EXPECT_EQ(m.evea(3), bytes({9, c.hi, c.lo, 0}));
@@ -92,20 +95,20 @@ TEST_F(DialogTest, EachNumberModeRebuildsItsRecord)
 {
     struct Case {
         const char* name;
-        int mode;
+        DialogMode mode;
         std::string before;
         const char* text;
         std::string after;
     };
     const Case cases[] = {
-        {"amount with line: bytes 2 and 3 in place", ElementNumberAt2Entry, bytes({9, 0, 1, 0, 88}), "300",
+        {"amount with line: bytes 2 and 3 in place", DialogMode::ElementNumberAt2Entry, bytes({9, 0, 1, 0, 88}), "300",
          bytes({9, 1, 45, 0, 88})},
-        {"amount with line: a short record grows", ElementNumberAt2Entry, bytes({9}), "255", bytes({9, 1, 0})},
-        {"amount condition keeps its bytes from the sixth on", ElementNumberAt4Entry,
+        {"amount with line: a short record grows", DialogMode::ElementNumberAt2Entry, bytes({9}), "255", bytes({9, 1, 0})},
+        {"amount condition keeps its bytes from the sixth on", DialogMode::ElementNumberAt4Entry,
          bytes({20, 5, 6, 0, 1, 1, 42, 43}), "1000", bytes({20, 5, 6, 3, 235, 1, 42, 43})},
-        {"amount change is cut to four bytes", ElementNumberAt3Entry, bytes({12, 2, 0, 1, 99, 98}), "255",
+        {"amount change is cut to four bytes", DialogMode::ElementNumberAt3Entry, bytes({12, 2, 0, 1, 99, 98}), "255",
          bytes({12, 2, 1, 0})},
-        {"item offer is cut to seven bytes", ElementNumberAt6Entry, bytes({29, 1, 2, 3, 4, 0, 1, 66}), "0",
+        {"item offer is cut to seven bytes", DialogMode::ElementNumberAt6Entry, bytes({29, 1, 2, 3, 4, 0, 1, 66}), "0",
          bytes({29, 1, 2, 3, 4, 0, 0})},
     };
     for (const Case& c : cases) {
@@ -123,7 +126,7 @@ TEST_F(DialogTest, PriceIsStoredAsThePlainNumber)
     m.pal(0) = 4;
     m.pal(1) = 3;
     m.pal(2) = 24;
-    open(ItemPriceEntry, 0, 5, {std::to_string(m.itemD(4, 99, 0))});
+    open(DialogMode::ItemPriceEntry, 0, 5, {std::to_string(m.itemD(4, 99, 0))});
     type(0, u8"60000");
     pressOK();
     EXPECT_EQ(m.itemD(4, 99, 0), 60000);

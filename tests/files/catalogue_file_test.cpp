@@ -238,6 +238,22 @@ TEST_F(FilesItemLibrary, LoadsVersionsOneAndTwoIntoTheLibraryItems)
     EXPECT_EQ(m.iname(0, 100), "B0");
 }
 
+TEST_F(FilesItemLibrary, NamesWithEitherFormOfTheWaveDashLoad)
+{
+    // Both names list as the same bytes and show with the wave dash; each
+    // row still finds a file to load.
+    addFile(QString::fromUtf8(u8"a\u301C"), file("item02", {entry(record("W0", {1}), "w")}));
+    addFile(QString::fromUtf8(u8"b\uFF5E"), file("item02", {entry(record("T0", {2}), "t")}));
+    list(0);
+    EXPECT_EQ(m.ifname(0), "a\x81\x60");
+    EXPECT_EQ(m.ifname(1), "b\x81\x60");
+    load(1);
+    EXPECT_EQ(m.iname(0, 100), "W0");
+    load(2);
+    EXPECT_EQ(m.iname(0, 100), "T0");
+    EXPECT_TRUE(w.desktop.errors.isEmpty());
+}
+
 TEST_F(FilesItemLibrary, ADamagedFileLoadsNothingAndIsReported)
 {
     const std::string good = file("item02", {entry(record("X", {1}), "x")});

@@ -185,6 +185,21 @@ TEST_F(FilesEvent, ImportFillsSlotOneAndItsRecords)
     EXPECT_EQ(w.desktop.beeps, 0);
 }
 
+TEST_F(FilesEvent, ImportFindsAFileNamedWithTheFullWidthTilde)
+{
+    // The name lists with the wave dash it is shown with, and the import
+    // still finds the file.
+    QDir(w.desktop.applicationFolder()).mkpath("eventdb");
+    writeFile(library(QString::fromUtf8(u8"ev\uFF5E.txt")), "vxqevd" + counted("tilde") + bytes({0, 0, 0, 0}) + i16(0));
+    m.td(3) = 0;
+    fnevsavset(m);
+    ASSERT_EQ(m.efname(0, 0), "ev\x81\x60.txt");
+    m.td(4) = 0;
+    fnevsav(m, 1);
+    EXPECT_EQ(m.copyev(1), "tilde");
+    EXPECT_EQ(w.desktop.beeps, 0);
+}
+
 TEST_F(FilesEvent, ImportHoldsLineCountsToZeroTo100)
 {
     std::string lines;

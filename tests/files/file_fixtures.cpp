@@ -17,6 +17,12 @@ std::string i16(int v) { return bytes({(v >> 8) & 0xFF, v & 0xFF}); }
 
 std::string counted(std::string_view text) { return i16(int(text.size())) + std::string(text); }
 
+void PrintTo(FileFailure failure, std::ostream* os)
+{
+    constexpr const char* kNames[] = {"CannotOpen", "WrongTag", "Short", "Damaged", "NotWritable", "CannotWrite"};
+    *os << kNames[static_cast<int>(failure)];
+}
+
 void writeFile(const QString& path, std::string_view content)
 {
     QFile f(path);

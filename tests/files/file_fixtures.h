@@ -4,12 +4,14 @@
 // test's application folder, and a varied world to save and load.
 
 #include "state/main_state.h"
+#include "files/file_encodings.h"
 
 #include <QString>
 
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,9 @@ std::string bytes(std::initializer_list<int> values);
 std::string i16(int v);
 // Counted bytes: the 16-bit length, then the text.
 std::string counted(std::string_view text);
+
+// A failure reason by its name in test messages.
+void PrintTo(FileFailure failure, std::ostream* os);
 
 // Writes / reads a whole file.
 void writeFile(const QString& path, std::string_view content);

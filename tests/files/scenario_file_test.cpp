@@ -449,12 +449,12 @@ TEST_F(FilesScenario, OverwriteRecreatesARemovedFileButReportsAGoneFolder)
 TEST_F(FilesScenario, ReaderWorksOnABufferAndReportsWhatItFound)
 {
     auto d = std::make_unique<ScenarioData>();
-    EXPECT_EQ(readScenarioFile("", *d), FileCheck::WrongTag);
-    EXPECT_EQ(readScenarioFile("macma", *d), FileCheck::WrongTag);
-    EXPECT_EQ(readScenarioFile("macmap", *d), FileCheck::Damaged);
-    EXPECT_EQ(readScenarioFile(ScenarioFileBuilder{}.build(), *d), FileCheck::Read);
+    EXPECT_EQ(readScenarioFile("", *d).failure, FileFailure::WrongTag);
+    EXPECT_EQ(readScenarioFile("macma", *d).failure, FileFailure::WrongTag);
+    EXPECT_EQ(readScenarioFile("macmap", *d).failure, FileFailure::Short);
+    EXPECT_TRUE(readScenarioFile(ScenarioFileBuilder{}.build(), *d).ok());
     // Bytes after the last block are not read.
-    EXPECT_EQ(readScenarioFile(ScenarioFileBuilder{}.build() + "tail", *d), FileCheck::Read);
+    EXPECT_TRUE(readScenarioFile(ScenarioFileBuilder{}.build() + "tail", *d).ok());
 }
 
 } // namespace

@@ -21,6 +21,11 @@ TEST(ByteText, KntextGivesShiftJisBytes)
     EXPECT_EQ(kntext(u8"abc"), "abc");
     EXPECT_EQ(kntext(u8"＊＊"), bytes({0x81, 0x96, 0x81, 0x96}));
     EXPECT_EQ(kntext(u8"あ"), bytes({0x82, 0xA0}));
+    // The program's texts write the wave dash and the minus sign in their JIS
+    // form; they store as the same bytes as CP932's forms.
+    EXPECT_EQ(kntext(u8"1〜60000"), "1" + bytes({0x81, 0x60}) + "60000");
+    EXPECT_EQ(kntext(u8"～"), bytes({0x81, 0x60}));
+    EXPECT_EQ(kntext(u8"−"), bytes({0x81, 0x7C}));
     // A byte text comes back with the same bytes, also when they are not valid text.
     const std::string stored = bytes({0x82, 0xA0, 0xFF, 0x00, 0x41});
     EXPECT_EQ(kntext(stored), stored);

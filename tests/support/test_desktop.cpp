@@ -2,6 +2,27 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
+TestEntryWindow::TestEntryWindow() { fields.fill(std::string()); }
+
+void TestEntryWindow::present(EntryWindowEvents& events) { events_ = &events; }
+
+// Closes the window as "キャンセル" or the close box do; the fields are
+// empty again for the next use.
+void TestEntryWindow::dismiss()
+{
+    if (EntryWindowEvents* events = std::exchange(events_, nullptr))
+        events->Event_Close();
+    fields.fill(std::string());
+}
+
+void TestEntryWindow::pressOK()
+{
+    if (events_)
+        events_->PushButton1_Action(fields);
+}
+
 TestDesktop::TestDesktop() = default;
 
 QString TestDesktop::chooseFileToOpen()

@@ -4,6 +4,7 @@
 #include "state/main_state.h"
 #include "app/menus.h"
 #include "files/catalogue_file.h"
+#include "platform/qt/menu_bar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,8 +17,6 @@
 #include <QtMath>
 
 namespace {
-
-QString fromUtf8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 // The key code the editor sees: the key's first character (digits from the
 // main row and the keypad alike), 13 for Return and 3 for Enter.
@@ -96,33 +95,21 @@ MainWindow::MainWindow(MAIN& m) : m_(m)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 }
 
+// Builds the menu bar; opening any menu enables the editor's commands.
 void MainWindow::buildMenuBar()
 {
-    QMenuBar* bar = menuBar();
     for (const MenuDefinition& def : mainMenuBar()) {
-        QMenu* menu = bar->addMenu(fromUtf8(def.caption));
-        menu->setObjectName(QString::fromLatin1(def.name));
-        // A menu's title is an item of the bar too, found by the menu's name.
-        menu->menuAction()->setObjectName(QString::fromLatin1(def.name));
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::Event_EnableMenuItems);
-        for (const MenuEntry& entry : def.entries) {
-            if (entry.role == MenuRole::Separator) {
-                menu->addSeparator()->setObjectName(QString::fromLatin1(entry.name));
-                continue;
-            }
-            QAction* action = menu->addAction(fromUtf8(entry.caption));
-            action->setObjectName(QString::fromLatin1(entry.name));
-            if (entry.shortcut[0] != '\0')
-                action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        QMenu* menu = addMenu(*menuBar(), def, [this](QAction& action, const MenuEntry& entry) {
             if (entry.role == MenuRole::Command) {
                 auto command = entry.command;
-                connect(action, &QAction::triggered, this, [this, command] { command(m_); });
+                connect(&action, &QAction::triggered, this, [this, command] { command(m_); });
             } else if (entry.role == MenuRole::Quit) {
-                action->setMenuRole(QAction::QuitRole);
-                connect(action, &QAction::triggered, this, &QWidget::close);
+                action.setMenuRole(QAction::QuitRole);
+                connect(&action, &QAction::triggered, this, &QWidget::close);
             }
             // The text-editing entries act on text fields; the main window has none.
-        }
+        });
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::Event_EnableMenuItems);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_desktop.h"
 
+#include "platform/qt/entry_window.h"
 #include "platform/qt/error_window.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ void QtDesktop::showError(const QString& message)
     errorWindow_->show();
     errorWindow_->raise();
 }
+
+EntryWindow& QtDesktop::entryWindow() { return *Window2::instance(); }
 
 bool QtDesktop::playSoundEffect(int player, const QString& path, int volume)
 {

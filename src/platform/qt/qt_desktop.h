@@ -1,8 +1,8 @@
 #pragma once
 
-// The Desktop seam on Qt: file dialogs, the error window, three sound-effect
-// players and a music player, the canvas refresh, modifier keys, ticks and
-// random numbers.
+// The Desktop seam on Qt: file dialogs, the error window, the value-entry
+// dialog's window, three sound-effect players and a music player, the canvas
+// refresh, modifier keys, ticks and random numbers.
 
 #include "platform/desktop.h"
 #include "platform/qt/error_window.h"
@@ -31,6 +31,7 @@ public:
     QString chooseFileToOpen() override;
     QString chooseFileToSave(const QString& suggestedName) override;
     void showError(const QString& message) override;
+    EntryWindow& entryWindow() override;
     bool playSoundEffect(int player, const QString& path, int volume) override;
     bool playMusic(const QString& path, int volume) override;
     void stopMusic() override;

@@ -1,32 +1,27 @@
-#include "dialog/entry_window.h"
+#include "platform/qt/entry_window.h"
 
 #include "state/byte_text.h"
-#include "state/shell.h"
 #include "app/menus.h"
-#include "state/sound.h"
-#include "dialog/number_entry.h"
-#include "dialog/one_line_entry.h"
-#include "dialog/text_lines_entry.h"
 #include "platform/cp932.h"
+#include "platform/qt/menu_bar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 constexpr int kContentWidth = 530;
 constexpr int kContentHeight = 360;
-
-// The text that the prompt and the price rows hold until they are set.
-constexpr char8_t kUnsetCaption[] = u8"名称未設定";
 
 struct FieldPlace {
     int left;
@@ -159,32 +154,20 @@ Window2::Window2(QWidget* parent)
 // Builds the dialog's one menu, "編集", whose items work on the focused field.
 void Window2::buildMenuBar()
 {
-    const MenuDefinition& def = dialogEditMenu();
-    QMenu* menu = menuBar_->addMenu(caption(def.caption));
-    menu->setObjectName(QString::fromLatin1(def.name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(def.name));
-    for (const MenuEntry& entry : def.entries) {
-        if (entry.role == MenuRole::Separator) {
-            menu->addSeparator()->setObjectName(QString::fromLatin1(entry.name));
-            continue;
-        }
-        QAction* action = menu->addAction(caption(entry.caption));
-        action->setObjectName(QString::fromLatin1(entry.name));
-        if (entry.shortcut[0] != '\0')
-            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+    addMenu(*menuBar_, dialogEditMenu(), [this](QAction& action, const MenuEntry& entry) {
         for (const EditCommand& command : kEditCommands) {
             if (qstrcmp(command.name, entry.name) != 0)
                 continue;
             auto run = command.run;
-            connect(action, &QAction::triggered, this, [this, run] {
+            connect(&action, &QAction::triggered, this, [this, run] {
                 if (auto* field = qobject_cast<QLineEdit*>(focusWidget()))
                     run(*field);
             });
         }
-    }
+    });
 }
 
-// Puts every control and ddd2 back into the state of a new dialog.
+// Puts every control back into the state of a new dialog.
 void Window2::resetControls()
 {
     // As in a new dialog, no field keeps the focus: the first field shown
@@ -202,7 +185,6 @@ void Window2::resetControls()
         label2_(i)->setText(caption(kUnsetCaption));
         label2_(i)->setVisible(false);
     }
-    ddd2.fill(0);
 }
 
 QLineEdit* Window2::TextField1(int i) const { return textFields_(i); }
@@ -211,6 +193,12 @@ QLabel* Window2::Label2(int i) const { return label2_(i); }
 
 QAction* Window2::menuItem(const QString& name) const { return menuBar_->findChild<QAction*>(name); }
 
+void Window2::present(EntryWindowEvents& events)
+{
+    events_ = &events;
+    show();
+}
+
 void Window2::showField(int i, std::string_view bytes)
 {
     QLineEdit* field = TextField1(i);
@@ -218,35 +206,29 @@ void Window2::showField(int i, std::string_view bytes)
     field->setText(cp932ToQString(bytes));
 }
 
-std::optional<std::string> Window2::fieldBytes(int i) const
+void Window2::showPrompt(std::string_view bytes) { label1_->setText(cp932ToQString(bytes)); }
+
+void Window2::showPriceRow(int row, std::string_view bytes)
 {
-    bool ok = false;
-    std::string bytes = qstringToCp932(TextField1(i)->text(), &ok);
-    if (!ok)
-        return std::nullopt;
-    return bytes;
+    QLabel* label = Label2(row);
+    label->setVisible(true);
+    label->setText(cp932ToQString(bytes));
 }
+
+void Window2::dismiss() { close(); }
 
 void Window2::PushButton1_Action()
 {
-    if (!owner_)
+    if (!events_)
         return;
-    MAIN& m = *owner_;
-    const int mode = ddd2(0);
-    bool accepted = false;
-    if (mode <= 60)
-        accepted = acceptTextLines(m, *this);
-    else if (mode <= 80)
-        accepted = acceptTextLine(m, *this);
-    else if (mode <= 100)
-        accepted = acceptNumber(m, *this);
-    else
-        return; // a mode beyond every group: OK does nothing at all
-    if (!accepted) {
-        fnkoukaon(m, kRefusalSound);
-        return;
+    TypedTexts typed("typed");
+    for (int i = 0; i < kTextFields; ++i) {
+        bool ok = false;
+        std::string bytes = qstringToCp932(TextField1(i)->text(), &ok);
+        if (ok)
+            typed(i) = std::move(bytes);
     }
-    close();
+    events_->PushButton1_Action(typed);
 }
 
 void Window2::PushButton2_Action() { close(); }
@@ -254,16 +236,9 @@ void Window2::PushButton2_Action() { close(); }
 void Window2::done(int result)
 {
     QDialog::done(result);
-    Event_Close();
+    if (EntryWindowEvents* events = std::exchange(events_, nullptr))
+        events->Event_Close();
     resetControls();
-    owner_ = nullptr;
-}
-
-// Recomposes the main window's frame, so that a value just written shows.
-void Window2::Event_Close()
-{
-    if (owner_)
-        recomposeFrame(*owner_);
 }
 
 // Escape presses nothing; Return and Enter press the default button "入力".

@@ -1,25 +1,91 @@
-// The value-entry dialog as a window: its controls, its Edit menu, its keys,
-// its life cycle from opening to closing, and refusals.
+// The value-entry dialog's real window under the offscreen platform: its
+// controls, its Edit menu, its keys, its life cycle from opening to closing,
+// and refusals, with the editor's dialog behind it.
 
-#include "dialog_fixture.h"
+#include "dialog/dialog_fixture.h"
 
 #include "app/menus.h"
+#include "platform/qt/entry_window.h"
 #include "platform/qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
 QString unset() { return cp932ToQString(sj(u8"名称未設定")); }
 
+// A world whose value-entry dialog shows in the real window, with the steps
+// a user takes: open it in a mode the way a caller does, type into its fields
+// (keys for plain ASCII, the input method's commit for Japanese), press its
+// buttons.
+class EntryWindowTest : public ::testing::Test {
+protected:
+    EntryWindowTest()
+    {
+        makeRefusalSound(w.desktop);
+        w.desktop.realEntryWindow = Window2::instance();
+    }
+
+    void TearDown() override
+    {
+        if (dialog().isVisible())
+            dialog().PushButton2()->click();
+    }
+
+    Window2& dialog() { return *Window2::instance(); }
+    QLineEdit* field(int i) { return dialog().TextField1(i); }
+    bool isOpen() { return dialog().isVisible(); }
+
+    void open(int mode, int index, int limit, const std::vector<std::string>& texts = {})
+    {
+        openAsCaller(m, mode, index, limit, texts);
+    }
+    void open(DialogMode mode, int index, int limit, const std::vector<std::string>& texts = {})
+    {
+        openAsCaller(m, int(mode), index, limit, texts);
+    }
+
+    // Replaces what field i holds with typed text.
+    void type(int i, const QString& text)
+    {
+        QLineEdit* f = field(i);
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Backspace);
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7F;
+        if (ascii) {
+            QTest::keyClicks(f, text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(f, &commit);
+        }
+        ASSERT_EQ(f->text(), text);
+    }
+    void type(int i, const char8_t* utf8) { type(i, QString::fromUtf8(reinterpret_cast<const char*>(utf8))); }
+
+    void pressOK() { QTest::mouseClick(dialog().PushButton1(), Qt::LeftButton); }
+
+    int refusals() const { return refusalsHeard(w.desktop); }
+
+    TestWorld w;
+    MAIN& m = *w.m;
+};
+
 } // namespace
 
-TEST_F(DialogTest, NewDialogHasItsControlsInPlaceAndHidden)
+TEST_F(EntryWindowTest, NewDialogHasItsControlsInPlaceAndHidden)
 {
     Window2& d = dialog();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("textinput"));
@@ -61,7 +127,7 @@ TEST_F(DialogTest, NewDialogHasItsControlsInPlaceAndHidden)
         EXPECT_FALSE(d.Label2(i)->isVisibleTo(&d));
     }
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(d.ddd2(i), 0);
+        EXPECT_EQ(entryDialog().ddd2(i), 0);
 
     // Tab goes through the fields in order, then to the buttons.
     EXPECT_EQ(d.TextField1(0)->nextInFocusChain(), d.TextField1(1));
@@ -69,7 +135,7 @@ TEST_F(DialogTest, NewDialogHasItsControlsInPlaceAndHidden)
     EXPECT_EQ(d.PushButton1()->nextInFocusChain(), d.PushButton2());
 }
 
-TEST_F(DialogTest, EditMenuHoldsTheEditingItemsInOrder)
+TEST_F(EntryWindowTest, EditMenuHoldsTheEditingItemsInOrder)
 {
     const QList<QAction*> bar = dialog().MenuBar1()->actions();
     ASSERT_EQ(bar.size(), 1);
@@ -103,9 +169,9 @@ TEST_F(DialogTest, EditMenuHoldsTheEditingItemsInOrder)
     }
 }
 
-TEST_F(DialogTest, EditMenuWorksOnTheFocusedField)
+TEST_F(EntryWindowTest, EditMenuWorksOnTheFocusedField)
 {
-    open(ElementTextEntry, 0, 20, {"", ""});
+    open(DialogMode::ElementTextEntry, 0, 20, {"", ""});
     auto item = [&](const char* name) { return dialog().menuItem(QString::fromLatin1(name)); };
 
     field(1)->setFocus();
@@ -137,24 +203,44 @@ TEST_F(DialogTest, EditMenuWorksOnTheFocusedField)
     EXPECT_EQ(field(0)->text(), QStringLiteral("other"));
 }
 
-TEST_F(DialogTest, OpeningReturnsAtOnceWithTheDialogShown)
+TEST_F(EntryWindowTest, OpeningReturnsAtOnceWithTheDialogShown)
 {
     Window2* before = Window2::instance();
-    W2set(m, WorldNameEntry, 3, 8);
+    W2set(m, DialogMode::WorldNameEntry, 3, 8);
     EXPECT_EQ(Window2::instance(), before);
     EXPECT_TRUE(isOpen());
-    EXPECT_EQ(dialog().ddd2(0), WorldNameEntry);
-    EXPECT_EQ(dialog().ddd2(1), 3);
-    EXPECT_EQ(dialog().ddd2(2), 8);
+    EXPECT_EQ(entryDialog().ddd2(0), int(DialogMode::WorldNameEntry));
+    EXPECT_EQ(entryDialog().ddd2(1), 3);
+    EXPECT_EQ(entryDialog().ddd2(2), 8);
     // W2set shows no field: the caller does.
     for (int i = 0; i < kTextFields; ++i)
         EXPECT_FALSE(field(i)->isVisible());
 }
 
-TEST_F(DialogTest, ReturnAndEnterPressOkAndEscapePressesNothing)
+TEST_F(EntryWindowTest, WhatTheDialogSetsShowsInTheControls)
+{
+    m.pal(0) = 0;
+    open(DialogMode::ItemPriceEntry, 0, 5, {"640"});
+    EXPECT_EQ(qstringToCp932(dialog().Label1()->text()), sj(u8"数字代入：1〜60000"));
+    for (int i = 0; i < kPriceRows; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dialog().Label2(i)->isVisible(), i < 10);
+        EXPECT_EQ(qstringToCp932(dialog().Label2(i)->text()), entryDialog().priceRow(i));
+    }
+    EXPECT_EQ(field(0)->text(), QStringLiteral("640"));
+    dialog().close();
+
+    // A stored text shows as the characters it encodes.
+    open(DialogMode::ElementTextEntry, 0, 20, {sj(u8"勇者よ"), ""});
+    EXPECT_EQ(field(0)->text(), QString::fromUtf8("勇者よ"));
+    EXPECT_TRUE(field(1)->isVisible());
+    EXPECT_FALSE(field(2)->isVisible());
+}
+
+TEST_F(EntryWindowTest, ReturnAndEnterPressOkAndEscapePressesNothing)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        open(WorldNameEntry, 0, 8, {sj(u8"旧名")});
+        open(DialogMode::WorldNameEntry, 0, 8, {sj(u8"旧名")});
         type(0, u8"abc");
         QTest::keyClick(field(0), Qt::Key_Escape);
         EXPECT_TRUE(isOpen());
@@ -167,11 +253,11 @@ TEST_F(DialogTest, ReturnAndEnterPressOkAndEscapePressesNothing)
     }
 }
 
-TEST_F(DialogTest, CancelAndCloseBoxCloseWithoutWritingAndRecompose)
+TEST_F(EntryWindowTest, CancelAndCloseBoxCloseWithoutWritingAndRecompose)
 {
     m.wname(0) = "old";
     const auto closeWith = [&](const std::function<void()>& how) {
-        open(WorldNameEntry, 0, 8, {m.wname(0)});
+        open(DialogMode::WorldNameEntry, 0, 8, {m.wname(0)});
         type(0, u8"new");
         const std::size_t refreshes = w.desktop.refreshes.size();
         how();
@@ -184,9 +270,9 @@ TEST_F(DialogTest, CancelAndCloseBoxCloseWithoutWritingAndRecompose)
     EXPECT_EQ(refusals(), 0);
 }
 
-TEST_F(DialogTest, AcceptedInputIsWrittenAndTheFrameRecomposedOnce)
+TEST_F(EntryWindowTest, AcceptedInputIsWrittenAndTheFrameRecomposedOnce)
 {
-    open(WorldNameEntry, 0, 8, {""});
+    open(DialogMode::WorldNameEntry, 0, 8, {""});
     type(0, u8"abc");
     const std::size_t refreshes = w.desktop.refreshes.size();
     pressOK();
@@ -195,22 +281,22 @@ TEST_F(DialogTest, AcceptedInputIsWrittenAndTheFrameRecomposedOnce)
     EXPECT_EQ(w.desktop.refreshes.size(), refreshes + 1);
 }
 
-TEST_F(DialogTest, NextOpeningStartsFromTheInitialState)
+TEST_F(EntryWindowTest, NextOpeningStartsFromTheInitialState)
 {
     m.pal(0) = 0;
-    open(ItemPriceEntry, 0, 5, {"100"});
+    open(DialogMode::ItemPriceEntry, 0, 5, {"100"});
     dialog().close();
-    open(ElementTextEntry, 7, 20, {"a", "b", "c", "d", "e"});
+    open(DialogMode::ElementTextEntry, 7, 20, {"a", "b", "c", "d", "e"});
     type(0, u8"typed before");
     field(4)->setFocus();
     dialog().close();
 
-    open(WorldNameEntry, 0, 8, {"x"});
+    open(DialogMode::WorldNameEntry, 0, 8, {"x"});
     dialog().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog()));
     EXPECT_EQ(QApplication::focusWidget(), field(0));
     dialog().menuItem(QStringLiteral("EditUndo"))->trigger();
-    EXPECT_EQ(dialog().ddd2(1), 0);
+    EXPECT_EQ(entryDialog().ddd2(1), 0);
     EXPECT_TRUE(field(0)->isVisible());
     EXPECT_EQ(field(0)->text(), QStringLiteral("x"));
     for (int i = 1; i < kTextFields; ++i) {
@@ -226,16 +312,16 @@ TEST_F(DialogTest, NextOpeningStartsFromTheInitialState)
     EXPECT_EQ(dialog().Label1()->text(), unset());
 }
 
-TEST_F(DialogTest, RefusalKeepsTheDialogAndACorrectionWritesOnce)
+TEST_F(EntryWindowTest, RefusalKeepsTheDialogAndACorrectionWritesOnce)
 {
     m.wname(0) = "old";
-    open(WorldNameEntry, 0, 8, {m.wname(0)});
+    open(DialogMode::WorldNameEntry, 0, 8, {m.wname(0)});
     type(0, u8"ninechars");
     pressOK();
     EXPECT_EQ(refusals(), 1);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(field(0)->text(), QStringLiteral("ninechars"));
-    EXPECT_EQ(dialog().ddd2(0), WorldNameEntry);
+    EXPECT_EQ(entryDialog().ddd2(0), int(DialogMode::WorldNameEntry));
     EXPECT_EQ(m.wname(0), "old");
 
     type(0, u8"eight!!!");
@@ -247,17 +333,17 @@ TEST_F(DialogTest, RefusalKeepsTheDialogAndACorrectionWritesOnce)
     EXPECT_EQ(w.desktop.refreshes.size(), refreshes + 1);
 }
 
-TEST_F(DialogTest, TextWithoutAShiftJisFormIsRefusedInEveryGroup)
+TEST_F(EntryWindowTest, TextWithoutAShiftJisFormIsRefusedInEveryGroup)
 {
     m.evea(5) = bytes({9, 0, 1, 0});
     struct Case {
-        int mode;
+        DialogMode mode;
         int index;
         int limit;
     };
-    for (Case c : {Case{WorldItemDescriptionEntry, 2, 20}, Case{WorldNameEntry, 0, 8},
-                   Case{ElementNumberAt2Entry, 5, 5}}) {
-        SCOPED_TRACE(c.mode);
+    for (Case c : {Case{DialogMode::WorldItemDescriptionEntry, 2, 20}, Case{DialogMode::WorldNameEntry, 0, 8},
+                   Case{DialogMode::ElementNumberAt2Entry, 5, 5}}) {
+        SCOPED_TRACE(int(c.mode));
         const int before = refusals();
         open(c.mode, c.index, c.limit, {"", ""});
         type(0, QString::fromUtf8("1\xF0\x9F\x98\x80")); // "1" and an emoji
@@ -271,7 +357,7 @@ TEST_F(DialogTest, TextWithoutAShiftJisFormIsRefusedInEveryGroup)
     EXPECT_EQ(m.evea(5), bytes({9, 0, 1, 0}));
 }
 
-TEST_F(DialogTest, ModeBeyondEveryGroupMakesOkDoNothing)
+TEST_F(EntryWindowTest, ModeBeyondEveryGroupMakesOkDoNothing)
 {
     open(101, 0, 5, {"x"});
     pressOK();
@@ -279,7 +365,7 @@ TEST_F(DialogTest, ModeBeyondEveryGroupMakesOkDoNothing)
     EXPECT_EQ(refusals(), 0);
 }
 
-TEST_F(DialogTest, ModesWithoutAWriteCloseAfterTheirCheck)
+TEST_F(EntryWindowTest, ModesWithoutAWriteCloseAfterTheirCheck)
 {
     for (int mode : {50, 60, 62, 65, 77, 80, 86, 100}) {
         SCOPED_TRACE(mode);
@@ -299,17 +385,17 @@ TEST_F(DialogTest, ModesWithoutAWriteCloseAfterTheirCheck)
     EXPECT_EQ(m.aken, "");
 }
 
-TEST_F(DialogTest, StoredTextsComeBackByteForByte)
+TEST_F(EntryWindowTest, StoredTextsComeBackByteForByte)
 {
     // Shift-JIS text with a wave dash, half-width katakana, a yen-less
     // backslash and full-width letters survives showing and accepting.
     const std::string stored = sj(u8"〜ｱｲ\\Ａ～");
-    open(SearchTextEntry, 0, 20, {stored});
+    open(DialogMode::SearchTextEntry, 0, 20, {stored});
     pressOK();
     EXPECT_EQ(m.aken, stored);
 }
 
-TEST_F(DialogTest, DialogBelongsToTheMainWindowWhenThereIsOne)
+TEST_F(EntryWindowTest, DialogBelongsToTheMainWindowWhenThereIsOne)
 {
     delete Window2::instance();
     {

@@ -1,0 +1,120 @@
+// The floors of the source tree: every folder under src/ includes only its
+// own headers and those of the floors below it, so no include loop spans two
+// folders. A new folder has to be given its floor here first.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+
+#include <map>
+
+namespace {
+
+// Lowest first. A folder may include a folder of a lower floor, never one of
+// a higher floor; within a floor only itself.
+const std::map<QString, int> kFloors = {
+    {"platform", 0},    // pictures, Shift-JIS, byte streams, the Desktop seam
+    {"state", 1},       // MAIN, byte text, shared enums, services, the tables' types
+    {"render", 2},      // buffers, sheets, primitives, renderers
+    {"tables", 3},      // game-data tables, CP effect tables, the value stepper
+    {"items", 4},       // item rules and item panels
+    {"files", 5},       // scenario, map, event and item files
+    {"dialog", 6},      // the value-entry dialog
+    {"map", 7},         // map view, map editing, left-area screens of the map
+    {"palette", 8},     // the tool palette and the event search
+    {"eventlist", 9},   // script lines as readable lines
+    {"events", 10},     // the event script editor
+    {"movies", 11},     // the movie editor
+    {"panel", 12},      // the main panel
+    {"popups", 13},     // pop-up windows and their presses
+    {"app", 14},        // the shell: start-up, routing, frames, menus, the tables
+    {"platform/qt", 15} // the widgets behind the Desktop seam
+};
+// src/main.cpp stands above everything.
+constexpr int kTopFloor = 16;
+
+struct Include {
+    QString file;   // path under src/
+    QString folder; // the folder it names
+};
+
+// The folder a path under src/ belongs to: "platform/qt" for the widgets,
+// else its first directory; empty for a file directly in src/.
+QString folderOf(const QString& path)
+{
+    if (path.startsWith("platform/qt/"))
+        return "platform/qt";
+    const int slash = path.indexOf('/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+int floorOf(const QString& folder)
+{
+    if (folder.isEmpty())
+        return kTopFloor;
+    const auto it = kFloors.find(folder);
+    return it == kFloors.end() ? -1 : it->second;
+}
+
+// Every quoted include of every source file under src/.
+std::vector<Include> projectIncludes(std::vector<QString>& files)
+{
+    const QDir src(QStringLiteral(OSTREVANE_SOURCE_DIR));
+    const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
+    std::vector<Include> includes;
+    QDirIterator it(src.path(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = src.relativeFilePath(it.next());
+        files.push_back(path);
+        QFile f(src.filePath(path));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        while (!f.atEnd()) {
+            const auto m = include.match(QString::fromUtf8(f.readLine()));
+            if (m.hasMatch())
+                includes.push_back({path, folderOf(m.captured(1))});
+        }
+    }
+    return includes;
+}
+
+TEST(IncludeFloors, EveryFolderHasAFloor)
+{
+    std::vector<QString> files;
+    projectIncludes(files);
+    ASSERT_FALSE(files.empty()) << "no sources found under " << OSTREVANE_SOURCE_DIR;
+    for (const QString& file : files)
+        EXPECT_GE(floorOf(folderOf(file)), 0) << file.toStdString() << " lies in a folder without a floor";
+}
+
+TEST(IncludeFloors, NoFolderIncludesAHigherOneOrASideOne)
+{
+    std::vector<QString> files;
+    const std::vector<Include> includes = projectIncludes(files);
+    ASSERT_GT(includes.size(), 100u);
+    for (const Include& inc : includes) {
+        const QString from = folderOf(inc.file);
+        if (inc.folder == from)
+            continue;
+        EXPECT_LT(floorOf(inc.folder), floorOf(from))
+            << inc.file.toStdString() << " includes a header of " << inc.folder.toStdString()
+            << ", which is not below " << (from.isEmpty() ? "src" : from.toStdString());
+    }
+}
+
+// The rule above would let a file include "map/..." from "platform/qt" and
+// still pass; the checker itself must see a violation when there is one.
+TEST(IncludeFloors, TheCheckerSeesAnUpwardInclude)
+{
+    EXPECT_GT(floorOf("app"), floorOf("state"));
+    EXPECT_EQ(folderOf("platform/qt/main_window.h"), "platform/qt");
+    EXPECT_EQ(folderOf("platform/picture.h"), "platform");
+    EXPECT_EQ(floorOf(folderOf("main.cpp")), kTopFloor);
+    EXPECT_EQ(floorOf("nowhere"), -1);
+}
+
+} // namespace
