@@ -114,7 +114,9 @@ TEST_F(SearchResults, AChosenHitShowsItsPreviewAndTurnsItsPages)
     EXPECT_EQ(m.td(6), 0);
     EXPECT_TRUE(outlineAt({10, 35, 250, 35}, kRed));
     EXPECT_TRUE(outlineAt({10, 70, 250, 35}, kBlack));
-    EXPECT_TRUE(sheetPieceAtCanvas(gfEVENTBuffer, 150, 10, 250, 300, 500, 50)) << "the backdrop";
+    // The backdrop shows where the preview draws no line: right of the line
+    // numbers, under the script's lines.
+    EXPECT_TRUE(sheetPieceAtCanvas(gfEVENTBuffer, 180, 70, 220, 240, 530, 110)) << "the backdrop";
     EXPECT_TRUE(sheetPieceAt(GFiroiroBuffer, 168, 24, 24, 24, 285, 345));
     EXPECT_TRUE(sheetPieceAt(GFiroiroBuffer, 120, 24, 24, 24, 285, 369));
     EXPECT_TRUE(outlineAt({145, 570, 160, 20}));

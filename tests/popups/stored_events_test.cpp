@@ -110,7 +110,7 @@ TEST_F(StoredEvents, AChosenFileIsPreviewedWithItsFlagsAndPasted)
     EXPECT_EQ(m.td(4), 0);
     EXPECT_EQ(m.copyev(0), std::string("\x02\x6B\x03\x6A\x03", 5));
     EXPECT_TRUE(outlineAt({10, 35, 250, 35}, kRed));
-    EXPECT_TRUE(sheetPieceAtCanvas(gfEVENTBuffer, 150, 10, 250, 300, 500, 50));
+    EXPECT_TRUE(sheetPieceAtCanvas(gfEVENTBuffer, 180, 70, 220, 240, 530, 110)) << "the backdrop under the two lines";
     EXPECT_TRUE(sheetPieceAtCanvas(ipgBuffer, 0, 0, 180, 12, 540, 385)) << "the flag panel's top, above the marks";
     EXPECT_TRUE(inkAt(u8"♪", 320, 405)) << "page 0: canvas (540, 410)";
     EXPECT_TRUE(textAt(u8"残り容量0／消費容量0", 320, 465));

@@ -46,8 +46,6 @@ void swatch(QImage& img, int x0, int y0, int n)
     tinyText(img, x0 + 5, y0 + 4, QString::number(n), rgb(250, 250, 240));
 }
 
-}
-
 // The write button of the movie editor (40 x 24, shown enlarged to 50 x 30).
 void writeButton(QImage& img)
 {
