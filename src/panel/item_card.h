@@ -2,13 +2,12 @@
 
 // The item card: the card picture and the texts of one item record.
 
+#include "items/ability_tables.h"
+
 #include <string>
 
 struct MAIN;
 
-// An ability whose largest value is this takes a CP effect number, which a
-// list on the card can pick.
-inline constexpr int kCpEffectMaximum = 214;
 // The accessory's ability that takes a technique, also picked from a list.
 inline constexpr int kTechniqueType = 4;
 

@@ -184,8 +184,6 @@ void pressRow(MAIN& m, int kind, int i, int r, int x)
         m.td(2) = 0;
         m.td(3) = r;
         m.td(4) = f.cpField;
-        // The list offers no effect beyond the ability's maximum.
-        m.td(5) = maximum;
         openPopup(m, PopupKind::CpForItemPopup, 60, 40, 50 + 30 * r);
     } else if (x >= kListButtonLeft && kind == Accessory && type == kTechniqueType) {
         m.td(3) = r;

@@ -1,5 +1,6 @@
 #include "popups/cp_lists.h"
 
+#include "items/ability_tables.h"
 #include "popups/list_mapping.h"
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
@@ -46,14 +47,17 @@ constexpr int kFirstAbilityValueField = 6;
 bool forScript(const MAIN& m) { return m.td(1) == int(PopupKind::CpForScriptPopup); }
 
 // Whether CP effect n is offered: the command wants an effect with a
-// duration, the item's ability one whose filter field applies. Positions
-// past the last effect offer nothing, whatever the filter.
+// duration, the item's ability one whose filter field applies and that the
+// ability can hold. Positions past the last effect offer nothing, whatever
+// the filter.
 bool offered(const MAIN& m, int n)
 {
     if (n < 0 || n >= kCpEffects)
         return false;
     if (forScript(m))
         return fndatatama2(n, kDurationField) > 0;
+    if (n > kCpEffectMaximum)
+        return false;
     const int f = fndatatama2(n, m.td(4));
     return m.td(4) == kToolValueField ? f < kToolValueLimit : f > kCpNotApplicable;
 }

@@ -127,7 +127,6 @@ TEST_F(ItemCatalogueTest, CpValuesOpenTheirListWithTheFieldThatFiltersIt)
         EXPECT_EQ(m.td(2), 0);
         EXPECT_EQ(m.td(3), 2);
         EXPECT_EQ(m.td(4), c.cpField) << c.kind << "/" << c.type;
-        EXPECT_EQ(m.td(5), 214) << "the list stops at the ability's maximum";
         EXPECT_EQ(m.awn(0), 60);
         EXPECT_EQ(m.awn(1), 40);
         EXPECT_EQ(m.awn(6), 110);
