@@ -9,6 +9,7 @@
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
+#include "state/element_pool.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 
@@ -131,18 +132,6 @@ void drawRow(MAIN& m, const std::string& script, int lines, const PageTarget& t,
     drawPieces(m, t.buffer, x, y, elementLine(m, record, k));
 }
 
-// The free records among the world's element records (the clipboard's
-// slots from 10000 on do not count): what is left for new element lines.
-// The script editor answers the same count, but it stands above the list.
-int freeElementRecords(const MAIN& m)
-{
-    int free = 0;
-    for (int i = 0; i < kWorldElements; ++i)
-        if (m.evea(i).empty())
-            ++free;
-    return free;
-}
-
 } // namespace
 
 // Ten rows of the page the target shows, then, in the main panel, the free
@@ -157,7 +146,7 @@ void fnomainev(MAIN& m, const std::string& script, int target)
     for (int row = 0; row < kRows; ++row)
         drawRow(m, script, lines, t, kRows * page + row, row);
     if (target == 0) {
-        const std::string capacity = kntext(u8"残り容量") + std::to_string(freeElementRecords(m));
+        const std::string capacity = kntext(u8"残り容量") + std::to_string(freeWorldElements(m));
         m.offg(t.buffer).drawString(capacity, t.x0 + 280, t.y0 + 330);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "movies/movie_fixture.h"
 
+#include "render/buffers.h"
 #include "state/popup_life.h"
 
 #include <array>
@@ -177,6 +178,51 @@ TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
         EXPECT_EQ(m.mov(0, s), written[std::size_t(s)]) << s;
 
     EXPECT_EQ(storedMaps(), maps) << "no replay writes the stored maps";
+}
+
+} // namespace
+
+namespace {
+
+// The movie tab of the main panel and its movie list lead to the stage.
+TEST_F(MovieEditing, TheMovieTabShowsTheStageAndAStepEditedThereReplays)
+{
+    auto pressTab = [&](ScreenMode mode) { click(480 + 40 + 30 * int(mode) + 15, 15); };
+    auto pressMovie = [&](int n) { click(480 + 200 * (n / 20) + 30, 50 + 15 * (n % 20) + 7); };
+    paintTestMap(2, 0, 0);
+    pressTab(ScreenMode::TerrainMode);
+    ASSERT_EQ(m.td(0), int(ScreenMode::TerrainMode));
+    m.mov(0, 0) = sceneStep(7, 0, 0);
+    pressTab(ScreenMode::MoviesMode);
+    ASSERT_EQ(m.td(0), int(ScreenMode::MoviesMode));
+    EXPECT_EQ(m.pal(3), 1) << "step 0 of movie 0 is loaded";
+    EXPECT_EQ(pixelsNot(QRect(0, 0, 40, 40), kWhite), 0) << "the stage shows it: a white scene";
+    EXPECT_TRUE(showsSheet(GFmovdBuffer, 0, 144, 0, 420, 24, 24)) << "the step strip";
+
+    // Movie 23: a scene on map 2, then an actor; the next step begins with both.
+    pressMovie(23);
+    ASSERT_EQ(m.pal(1), 23);
+    pressType(1);
+    pressPaletteCell(2);
+    withShift([&] { click(400, 200); });
+    pressWrite();
+    pressNext();
+    pressType(2);
+    m.miti(0, 0) = 6000; // as the actor graphic picker writes it
+    pressStage(9, 8);
+    pressWrite();
+    pressNext();
+    EXPECT_EQ(m.mdat(0), 2);
+    EXPECT_EQ(m.mdat(1), 10);
+    EXPECT_EQ(m.mchr(0, 0), 6000);
+    const QImage cell = laid(viewCell(m.mapd(2, 11, 0), m.mapd5(2, 11, 0), 0, 1), m.offp(GFNPCdBuffer), 0, 0);
+    EXPECT_EQ(region(ScreenBuffer, 24 * 9, 24 * 8, 24, 24), laid(cell, m.offp(GFmovdBuffer), 0, 7));
+    EXPECT_EQ(m.mov(0, 0), sceneStep(7, 0, 0)) << "movie 0 is untouched";
+
+    // The tab again: movie 0, step 0.
+    pressTab(ScreenMode::MoviesMode);
+    EXPECT_EQ(m.pal(1), 0);
+    EXPECT_EQ(m.pal(2), 0);
 }
 
 } // namespace

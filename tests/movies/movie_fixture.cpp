@@ -5,22 +5,6 @@
 #include "state/screen_modes.h"
 
 
-std::string bytesOf(std::initializer_list<int> values)
-{
-    std::string out;
-    for (int v : values)
-        out += oneByte(v);
-    return out;
-}
-
-std::vector<int> valuesOf(const std::string& text)
-{
-    std::vector<int> out;
-    for (int p = 1; p <= byteLength(text); ++p)
-        out.push_back(byteAt(text, p));
-    return out;
-}
-
 std::string sceneStep(int kind, int column, int row) { return bytesOf({1, kind, column + 10, row + 10}); }
 
 std::string actorsStep(std::initializer_list<Actor> cast)

@@ -6,6 +6,7 @@
 // at the value-entry dialog, and the pixel checks of the stage (texts and
 // sheet pieces are checked as the palette's tests check them).
 
+#include "events/events_fixture.h" // bytesOf, valuesOf
 #include "palette/palette_fixture.h"
 
 #include "state/byte_text.h"
@@ -16,11 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// A byte text from single byte values.
-std::string bytesOf(std::initializer_list<int> values);
-// The byte values of a text, for readable failure messages.
-std::vector<int> valuesOf(const std::string& text);
 
 // Records as the step record lays them out.
 std::string sceneStep(int kind, int column, int row);

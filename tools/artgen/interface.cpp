@@ -1,6 +1,6 @@
-// The interface parts: GFiroiro (layer swatches, the window box corners, the
-// pop-up pointer tails, the write button; the palette's parts come from
-// palette_parts.cpp),
+// The interface parts: GFiroiro (layer swatches, the write button; the
+// palette's parts come from palette_parts.cpp, the pop-up pieces from
+// popup_pieces.cpp),
 // the map bar GFmapS, the tab bar GFmainbaa, the vehicle sheet GFnorimono and
 // the title picture titleG.
 
@@ -44,77 +44,6 @@ void swatch(QImage& img, int x0, int y0, int n)
         }
     fill(img, x0 + 2, y0 + 2, 9, 9, c);
     tinyText(img, x0 + 5, y0 + 4, QString::number(n), rgb(250, 250, 240));
-}
-
-// The window box corners of fnwaku: grey outside rim, two black pixels,
-// grey inside, rounded; white (see-through) beyond the curve. Drawn as the
-// top-left corner and mirrored for the others.
-void corners(QImage& img)
-{
-    const char* tl[4] = {"WWGG", "WGBB", "GBBB", "GBBG"};
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            const char ch = tl[y][x];
-            const QRgb c = ch == 'W' ? kClear : ch == 'B' ? kBlack : kBoxGrey;
-            put(img, 216 + x, 24 + y, c);     // top-left
-            put(img, 232 + 3 - x, 24 + y, c); // top-right
-            put(img, 216 + x, 40 + 3 - y, c); // bottom-left
-            put(img, 232 + 3 - x, 40 + 3 - y, c);
-        }
-}
-
-// The pointer tail in its canonical form: 16 wide, 19 high, the box's right
-// edge in columns 0..2 (two black border columns, then the grey rim) and
-// the pointer reaching out to the right. Where the pointer joins the box
-// the border opens, so the pointer's inside flows into the box.
-QImage tailPiece()
-{
-    QImage t = canvas(16, 19);
-    // the pointer: a triangle from the box edge (rows 1..18) to the tip (15, 9)
-    const double ax = -1, ay = 0.5, bx = -1, by = 18.5, cx = 15.5, cy = 9.5;
-    auto side = [](double px, double py, double x1, double y1, double x2, double y2) {
-        // signed distance of (px, py) from the line through the two points,
-        // positive on the triangle's inside
-        const double nx = y2 - y1, ny = x1 - x2;
-        const double len = std::sqrt(nx * nx + ny * ny);
-        return ((px - x1) * nx + (py - y1) * ny) / len;
-    };
-    for (int y = 0; y < 19; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            const double dTop = -side(px, py, ax, ay, cx, cy); // distance inside from the upper edge
-            const double dBot = side(px, py, bx, by, cx, cy);  // distance inside from the lower edge
-            const double d = std::min(dTop, dBot);
-            QRgb c = kClear;
-            if (d > 2.0)
-                c = kBoxGrey; // inside the pointer
-            else if (d > 0.0)
-                c = kBlack; // its two-pixel outline
-            else if (d > -1.0)
-                c = kBoxGrey; // the grey rim outside the outline
-            // the box edge itself, where the pointer does not cover it
-            if (c == kClear || (d <= 0.0 && x <= 2)) {
-                if (x <= 1)
-                    c = kBlack;
-                else if (x == 2)
-                    c = kBoxGrey;
-            }
-            put(t, x, y, c);
-        }
-    return t;
-}
-
-void tails(QImage& img)
-{
-    const QImage t = tailPiece();
-    for (int y = 0; y < 19; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const QRgb c = get(t, x, y);
-            put(img, 16 + x, 48 + y, c);      // right edge: as drawn
-            put(img, 0 + 15 - x, 48 + y, c);  // left edge: mirrored
-            put(img, 32 + y, 50 + x, c);      // bottom edge: transposed
-            put(img, 51 + y, 50 + 15 - x, c); // top edge: transposed and flipped
-        }
 }
 
 // The write button of the movie editor (40 x 24, shown enlarged to 50 x 30).
@@ -285,8 +214,7 @@ QImage makeGFiroiro()
     for (int n = 0; n < 10; ++n)
         swatch(img, n * 24, 0, n);
     drawPaletteParts(img);
-    corners(img);
-    tails(img);
+    drawPopupPieces(img);
     minimapSwatches(img);
     writeButton(img);
     return img;

@@ -1,8 +1,8 @@
 // The palette's parts of the UI-parts sheet GFiroiro: the five brushes at
-// (24i, 24), the arrow buttons at (120..192, 24) (down: next page, right:
-// next sub-tool, up: previous page, left: previous sub-tool; the pop-ups use
-// the right and left ones as their page arrows), and the tab at (70, 51)
-// that stands on the map bar above the strip.
+// (24i, 24) and the tab at (70, 51) that stands on the map bar above the
+// strip. The arrow buttons at (120..192, 24) (down: next page, right: next
+// sub-tool, up: previous page, left: previous sub-tool) are the pop-ups'
+// page arrows too and are drawn with the pop-up pieces.
 
 #include "palette_parts.h"
 
@@ -51,27 +51,6 @@ void brush(QImage& img, int x0, int y0, int i)
         }
 }
 
-// Arrow buttons: dir 0 down, 1 right, 2 up, 3 left.
-void arrowButton(QImage& img, int x0, int y0, int dir)
-{
-    buttonFace(img, x0, y0);
-    for (int k = 0; k < 7; ++k) {
-        // a solid triangle 13 wide and 7 deep, centred
-        const int half = 6 - k;
-        for (int t = -half; t <= half; ++t) {
-            int x = 0, y = 0;
-            switch (dir) {
-            case 0: x = 12 + t; y = 8 + k; break;
-            case 1: x = 9 + k; y = 12 + t; break;
-            case 2: x = 12 + t; y = 15 - k; break;
-            case 3: x = 14 - k; y = 12 + t; break;
-            }
-            put(img, x0 + x - (dir == 0 || dir == 2 ? 1 : 0), y0 + y - (dir == 1 || dir == 3 ? 1 : 0),
-                (t == -half || k == 0) ? rgb(80, 110, 180) : kButtonInk);
-        }
-    }
-}
-
 // The palette tab: a tab with rounded top corners that stands on the right
 // end of the map bar; the label is drawn by the program at (12, 14).
 void paletteTab(QImage& img)
@@ -100,10 +79,6 @@ void drawPaletteParts(QImage& img)
 {
     for (int i = 0; i < 5; ++i)
         brush(img, i * 24, 24, i);
-    arrowButton(img, 120, 24, 0); // next page (down)
-    arrowButton(img, 144, 24, 1); // next sub-tool, next page of a pop-up (right)
-    arrowButton(img, 168, 24, 2); // previous page (up)
-    arrowButton(img, 192, 24, 3); // previous sub-tool, previous page of a pop-up (left)
     paletteTab(img);
 }
 
