@@ -30,6 +30,16 @@ const std::string& elementRecord(const MAIN& m, int ref)
     return ref >= 0 && ref < int(decltype(m.evea)::size) ? m.evea(ref) : none;
 }
 
+// The selected event exists in its list.
+std::string* currentEventScript(MAIN& m)
+{
+    if (!currentEvent(m))
+        return nullptr;
+    if (inScreenMode(m, ScreenMode::MapEventsMode))
+        return &m.midc(m.mxy(0), m.pal(3), m.pal(4) + kEventsPerPage * m.pal(1));
+    return &m.tev(10 * m.pal(3) + m.pal(2));
+}
+
 // Looks up the selected event of the map-event list or of the special-event lists.
 std::optional<CurrentEvent> currentEvent(const MAIN& m)
 {

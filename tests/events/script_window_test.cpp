@@ -4,6 +4,7 @@
 // of the main panel, the frame is composed after each, and pop-ups opened by
 // the editor take the next press.
 
+#include "files/event_file.h"
 #include "events/events_fixture.h"
 
 #include "app/startup.h"
@@ -66,7 +67,7 @@ protected:
     {
         click(480 + 200 + x, 60 + 30 * r + (upper ? 5 : 20), button);
     }
-    std::string& script() { return *editedEventScript(m); }
+    std::string& script() { return *currentEventScript(m); }
 
     TestWorld w;
     MAIN& m = *w.m;
