@@ -1,5 +1,6 @@
 #include "popups/search_results.h"
 
+#include "files/value_checks.h"
 #include "palette/event_search.h"
 #include "popups/popup_widgets.h"
 #include "render/graphic_renderer.h"
@@ -29,7 +30,6 @@ constexpr int kFirstWorldItemSlot = 20;
 constexpr int kLastSlot = 27;
 constexpr int kEventsPerListPage = 10;
 
-constexpr int kNotPlaced = 250;
 
 enum class HitKind { MapEvent, WorldEvent, Companion, WorldItem, None };
 
