@@ -48,7 +48,7 @@ std::string newLine(MAIN& m)
 {
     const int selection = m.pal(0);
     if (selection <= kLastCommandCell) {
-        const int code = kFirstCommand + selection;
+        const int code = kFirstControlCommand + selection;
         return oneByte(code) + oneByte(insertedParameter(code));
     }
     const int slot = fnevst2(m, 0);
