@@ -3,6 +3,7 @@
 #include "state/byte_text.h"
 #include "state/error_report.h"
 #include "state/main_state.h"
+#include "state/special_events.h"
 #include "files/event_library.h"
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-// The four world events' labels, eight bytes (four characters) each.
-constexpr std::u8string_view kWorldEventLabels = u8"世界開始戦闘勝利戦闘敗北戦闘退却";
-constexpr int kLabelBytes = 8;
-constexpr int kCompanionGraphicByte = 23; // bytes 23, 24 of the companion record
 constexpr int kEventsPerPage = 10;
-
-enum SpecialList { WorldEvents = 0, Companions = 1, WorldItems = 2 };
-constexpr int kListRows[] = {4, 10, 8};
 
 } // namespace
 
@@ -59,11 +53,11 @@ std::optional<CurrentEvent> currentEvent(const MAIN& m)
     if (!inScreenMode(m, ScreenMode::SpecialEventsMode))
         return std::nullopt;
     const int list = m.pal(3), row = m.pal(2);
-    if (list < WorldEvents || list > WorldItems || row < 0 || row >= kListRows[list])
+    if (list < WorldEvents || list > WorldItems || row < 0 || row >= kSpecialEventRows[list])
         return std::nullopt;
     ev.script = m.tev(10 * list + row);
     if (list == WorldEvents) {
-        ev.name = piece(kntext(kWorldEventLabels), kLabelBytes * row + 1, kLabelBytes);
+        ev.name = worldEventLabel(row);
     } else if (list == Companions) {
         ev.name = m.npcc(row, 0);
         ev.graphicHigh = byteAt(m.npcc(row, 9), kCompanionGraphicByte);
