@@ -13,13 +13,10 @@ struct MAIN;
 // record or its scratch text is checked with it before use.
 inline bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// The script of the event being edited: in the map-events screen the map
-// event (mxy(0), pal(3), pal(4) + 10 × pal(1)), in any other screen the
-// special event tev(pal(3) × 10 + pal(2)); nothing when the registers point
-// outside the tables.
-std::string* editedScript(MAIN& m);
-// Replaces byte `position` (1-based) of the edited script by `value`; the
-// script keeps its length, so a position past its end writes nothing.
+// Replaces byte `position` (1-based) of the script of the event being edited
+// (the script editor's: the map event of the map-events screen, else the
+// special event) by `value`; the script keeps its length, so a position past
+// its end writes nothing, and so does an edited event outside the tables.
 void setEditedScriptByte(MAIN& m, int position, int value);
 // Replaces byte `position` (2 or more) of element record `slot` (0..9999) by
 // `value`. An empty slot is no record and takes nothing; a record shorter
