@@ -561,6 +561,46 @@ TEST_F(Openers, EachSearchButtonListsItsHitsAndGoesToOne)
     EXPECT_EQ(m.pal(0), 11) << "the palette's choice stays";
 }
 
+// Sixteen events with a hit make two pages: the listing of the second page
+// starts where the first stopped, and the arrow then lists the first again.
+TEST_F(Openers, SearchHitsArePagedForwardAndRoundAsTheSearchListsThem)
+{
+    editMapEvent(scriptWith(0, bytes({113, 0})));
+    for (int n = 0; n < 16; ++n)
+        m.midc(0, 1, 40 + n) = bytes({1, 111, 0}); // ids 240..255
+    m.pal(0) = 11;
+    fnrver(m);
+    pressStrip(495, 80);
+    ASSERT_TRUE(opened(K::ChipSearchPopup, 220, 5, 1350));
+    EXPECT_EQ(m.td(3), 16);
+    EXPECT_EQ(byteLength(m.gomi), 45);
+    EXPECT_EQ(m.td(2), 255) << "the next page is listed from the id after the fifteenth";
+    EXPECT_TRUE(textAt(u8"1/2", 70, 585));
+    EXPECT_TRUE(textAt(u8"番号54", 118, 47 + 35 * 14));
+    press(100, 50);
+    press(40, 575);
+    EXPECT_EQ(m.td(5), 1);
+    EXPECT_EQ(m.td(6), -1);
+    EXPECT_EQ(m.gomi, bytes({0, 255, 1}));
+    EXPECT_TRUE(textAt(u8"番号55", 118, 47));
+    EXPECT_TRUE(textAt(u8"2/2", 70, 585));
+    EXPECT_TRUE(blankAt(11, 71, 248, 33)) << "one hit on the second page";
+    press(100, 50);
+    press(150, 575);
+    EXPECT_EQ(m.td(0), int(ScreenMode::MapEventsMode));
+    EXPECT_EQ(m.mxy(0), 0);
+    EXPECT_EQ(m.pal(3), 1);
+    EXPECT_EQ(m.pal(1) * 10 + m.pal(4), 55) << "the second page's hit is the one gone to";
+
+    fnrver(m);
+    pressStrip(495, 80);
+    press(40, 575);
+    press(40, 575);
+    EXPECT_EQ(m.td(5), 0);
+    EXPECT_EQ(byteLength(m.gomi), 45) << "round to the first page";
+    EXPECT_TRUE(textAt(u8"番号40", 118, 47));
+}
+
 TEST_F(Openers, TheItemSearchChoosesItsItemThenFindsAndGoesToIt)
 {
     editMapEvent(scriptWith(0, bytes({113, 0})));
