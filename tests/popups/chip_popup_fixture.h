@@ -59,9 +59,9 @@ protected:
 
     int cornerX = 0;
     int cornerY = 0;
-
-private:
     // The frame with the open pop-up's window and no body, taken at opening.
     QImage windowAlone_;
+
+private:
     QRgb underBody(int x, int y) const { return windowAlone_.pixel(cornerX + x, cornerY + y); }
 };
