@@ -64,7 +64,7 @@ QRgb ChipPopupTest::px(int x, int y) const
     return m.offp(ScreenBuffer).pixel(cornerX + x, cornerY + y);
 }
 
-bool ChipPopupTest::textAt(std::string_view bytes, int x, int y) const
+bool ChipPopupTest::textAt(std::string_view bytes, int x, int y, QRgb ink) const
 {
     Graphics& g = m.offg(kExpectedScreen);
     g.setColor(255, 255, 255);
@@ -83,7 +83,7 @@ bool ChipPopupTest::textAt(std::string_view bytes, int x, int y) const
         for (int i = ox; i < std::min(kCanvasWidth, ox + g.stringWidth(bytes) + 2); ++i) {
             if (expected.pixel(i, j) != kBlack)
                 continue;
-            if (frame.pixel(i, j) != kBlack)
+            if (frame.pixel(i, j) != ink)
                 return false;
             left = std::min(left, i);
             right = std::max(right, i);
@@ -94,12 +94,15 @@ bool ChipPopupTest::textAt(std::string_view bytes, int x, int y) const
         return bytes.empty();
     for (int j = top; j <= bottom; ++j)
         for (int i = left; i <= right; ++i)
-            if (expected.pixel(i, j) != kBlack && frame.pixel(i, j) == kBlack)
+            if (expected.pixel(i, j) != kBlack && frame.pixel(i, j) == ink)
                 return false;
     return true;
 }
 
-bool ChipPopupTest::textAt(std::u8string_view text, int x, int y) const { return textAt(kntext(text), x, y); }
+bool ChipPopupTest::textAt(std::u8string_view text, int x, int y, QRgb ink) const
+{
+    return textAt(kntext(text), x, y, ink);
+}
 
 bool ChipPopupTest::pieceAt(int sheet, int sx, int sy, int w, int h, int x, int y, bool whiteSeeThrough) const
 {

@@ -9,6 +9,7 @@
 // texts are drawn by the buffers' own text routine, so the checks follow the
 // font, not a guess of its shapes.
 
+#include "dialog/dialog_fixture.h"
 #include "map/map_fixture.h"
 #include "state/popup_kinds.h"
 
@@ -31,10 +32,10 @@ protected:
     // The composed frame's pixel at offset (x, y) from the pop-up's corner.
     QRgb px(int x, int y) const;
     // Whether `bytes` stands with its baseline at offset (x, y): every pixel
-    // of its glyphs is black in the frame and nothing else is black within
-    // the glyphs' bounds.
-    bool textAt(std::string_view bytes, int x, int y) const;
-    bool textAt(std::u8string_view text, int x, int y) const;
+    // of its glyphs has the colour `ink` in the frame and nothing else has it
+    // within the glyphs' bounds.
+    bool textAt(std::string_view bytes, int x, int y, QRgb ink = kBlack) const;
+    bool textAt(std::u8string_view text, int x, int y, QRgb ink = kBlack) const;
     // Whether the piece (sx, sy, w, h) of a sheet buffer stands 1:1 at offset
     // (x, y): its coloured pixels exactly; white ones are see-through, so they
     // show what lies under the body (`whiteSeeThrough`) or are not checked.
