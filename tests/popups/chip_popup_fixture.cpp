@@ -90,8 +90,14 @@ bool ChipPopupTest::textAt(std::string_view bytes, int x, int y, QRgb ink) const
             top = std::min(top, j);
             bottom = std::max(bottom, j);
         }
-    if (right < 0)
-        return bytes.empty();
+    if (right < 0) {
+        // A text of spaces: no ink of that colour where it would stand.
+        for (int j = oy - 10; j <= oy; ++j)
+            for (int i = ox; i < ox + g.stringWidth(bytes); ++i)
+                if (frame.pixel(i, j) == ink)
+                    return false;
+        return true;
+    }
     for (int j = top; j <= bottom; ++j)
         for (int i = left; i <= right; ++i)
             if (expected.pixel(i, j) != kBlack && frame.pixel(i, j) == ink)

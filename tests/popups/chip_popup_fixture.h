@@ -33,7 +33,8 @@ protected:
     QRgb px(int x, int y) const;
     // Whether `bytes` stands with its baseline at offset (x, y): every pixel
     // of its glyphs has the colour `ink` in the frame and nothing else has it
-    // within the glyphs' bounds.
+    // within the glyphs' bounds. A text without ink (spaces) stands where
+    // nothing of that colour is on its line.
     bool textAt(std::string_view bytes, int x, int y, QRgb ink = kBlack) const;
     bool textAt(std::u8string_view text, int x, int y, QRgb ink = kBlack) const;
     // Whether the piece (sx, sy, w, h) of a sheet buffer stands 1:1 at offset
