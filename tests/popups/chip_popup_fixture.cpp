@@ -152,11 +152,12 @@ bool ChipPopupTest::outlineAt(int x, int y, int w, int h, QRgb colour) const
     return true;
 }
 
-bool ChipPopupTest::terrainAt(int code, int x, int y)
+bool ChipPopupTest::terrainAt(int code, int x, int y, bool framed)
 {
     const QImage cell = terrainCell(code, 1);
-    for (int j = 0; j < 24; ++j)
-        for (int i = 0; i < 24; ++i) {
+    const int ring = framed ? 1 : 0;
+    for (int j = ring; j < 24 - ring; ++j)
+        for (int i = ring; i < 24 - ring; ++i) {
             const QRgb c = cell.pixel(i, j);
             if (c != kWhite && c != 0xFF123456u && px(x + i, y + j) != c)
                 return false;

@@ -49,8 +49,9 @@ protected:
     // Whether a one-pixel outline of `colour` runs round the rectangle.
     bool outlineAt(int x, int y, int w, int h, QRgb colour = kBlack) const;
     // Whether terrain code `code`, as the renderer draws it alone (white
-    // see-through), stands at offset (x, y).
-    bool terrainAt(int code, int x, int y);
+    // see-through), stands at offset (x, y); inside its outermost ring only
+    // when the cell is `framed`.
+    bool terrainAt(int code, int x, int y, bool framed = false);
 
     // Whether the usable-entry sets are built yet (until then nothing may be
     // picked from the sheets).
