@@ -49,10 +49,13 @@ void ChipPopupTest::open(PopupKind kind, int x, int y, int tail)
 void ChipPopupTest::press(int x, int y) { click(cornerX + x, cornerY + y); }
 void ChipPopupTest::contextPress(int x, int y) { rightClick(cornerX + x, cornerY + y); }
 
-void ChipPopupTest::shiftPress(int x, int y)
+void ChipPopupTest::stepAt(int x, int y, bool shift, bool contextual)
 {
-    w.desktop.shift = true;
-    click(cornerX + x, cornerY + y);
+    w.desktop.shift = shift;
+    if (contextual)
+        contextPress(x, y);
+    else
+        press(x, y);
     w.desktop.shift = false;
 }
 

@@ -26,7 +26,8 @@ protected:
     // A press at offset (x, y) from the pop-up's corner (at opening).
     void press(int x, int y);
     void contextPress(int x, int y);
-    void shiftPress(int x, int y);
+    // A stepper's press: Shift held or not, contextual or plain.
+    void stepAt(int x, int y, bool shift, bool contextual);
     void pressReturn();
 
     // The composed frame's pixel at offset (x, y) from the pop-up's corner.

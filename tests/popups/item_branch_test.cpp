@@ -36,15 +36,6 @@ protected:
         fnrver(m);
     }
     int value(int j) const { return byteAt(m.gomi, 8 + 3 * j) + 256 * byteAt(m.gomi, 9 + 3 * j); }
-    void stepAt(int x, int y, bool shift, bool contextual)
-    {
-        w.desktop.shift = shift;
-        if (contextual)
-            contextPress(x, y);
-        else
-            press(x, y);
-        w.desktop.shift = false;
-    }
 };
 
 TEST_F(ItemBranchEditor, ANewElementShowsItsTargetsAndEmptyConditions)

@@ -78,12 +78,7 @@ TEST_F(LookAroundAndItemCard, ThePageButtonStepsTheEventsShownAndTheCloseGivesTh
     lookAt(2, 2);
     for (const Case& c : cases) {
         m.mxy(5) = c.page;
-        w.desktop.shift = c.shift;
-        if (c.contextual)
-            contextPress(10, 330);
-        else
-            press(10, 330);
-        w.desktop.shift = false;
+        stepAt(10, 330, c.shift, c.contextual);
         EXPECT_EQ(m.mxy(5), c.after) << c.page;
     }
     m.mxy(5) = 16;

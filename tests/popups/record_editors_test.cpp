@@ -59,15 +59,6 @@ protected:
         m.td(2) = kElement;
         open(PopupKind::EventChipTargetPopup, 300, 100, 15);
     }
-    void stepAt(int x, int y, bool shift, bool contextual)
-    {
-        w.desktop.shift = shift;
-        if (contextual)
-            contextPress(x, y);
-        else
-            press(x, y);
-        w.desktop.shift = false;
-    }
 };
 
 TEST_F(RecordEditors, TheShopShowsEveryGoodsRowWhateverTheCount)
