@@ -1,13 +1,23 @@
+#include "app/popup_table.h"
+
 #include "popups/battle_and_target.h"
+#include "popups/condition_editor.h"
+#include "popups/confirmations.h"
+#include "popups/cp_lists.h"
+#include "popups/encyclopedia_data.h"
 #include "popups/graphic_pickers.h"
 #include "popups/item_branch.h"
 #include "popups/item_exchange.h"
+#include "popups/item_lists.h"
 #include "popups/location_pickers.h"
 #include "popups/look_and_card.h"
+#include "popups/name_lists.h"
 #include "popups/object_pickers.h"
+#include "popups/picture_composition.h"
+#include "popups/search_results.h"
 #include "popups/shop_goods.h"
+#include "popups/stored_events.h"
 #include "popups/terrain_palettes.h"
-#include "app/popup_table.h"
 
 namespace {
 
@@ -43,43 +53,43 @@ const PopupEntry kPopups[] = {
     {K::ItemDetailPopup, drawItemDetail},
     {K::LookAroundPopup, drawLookAround, pressLookAround, true},
     {K::TerrainVariantPopup, drawTerrainVariants, pressTerrainVariants},
-    {K::SoundForScriptPopup},
-    {K::CopyAllItemsPopup},
-    {K::CopyItemPopup},
-    {K::EncyclopediaDataPopup},
-    {K::MusicForScriptPopup},
-    {K::TransitionForScriptPopup},
-    {K::ItemForScriptPopup},
-    {K::ItemForElementPopup},
-    {K::MoveForScriptPopup},
-    {K::MoveForElementPopup},
-    {K::CpForScriptPopup},
-    {K::CpListForScriptPopup},
-    {K::CpOperationForElementPopup},
-    {K::WaitForScriptPopup},
-    {K::TransitionForElementPopup},
-    {K::SoundForElementPopup},
-    {K::WaitForMoviePopup},
-    {K::TransitionForMoviePopup},
-    {K::MusicForMoviePopup},
-    {K::SoundForMoviePopup},
-    {K::CpForItemPopup},
-    {K::TechniqueForItemPopup},
-    {K::SoundForItemPopup},
-    {K::ChipSearchPopup},
-    {K::LinkSearchPopup},
-    {K::ConditionPopup},
-    {K::CpOperationForScriptPopup},
-    {K::PictureCompositionPopup},
-    {K::Music2ForMoviePopup},
-    {K::Music2ForScriptPopup},
-    {K::SpotlightForScriptPopup},
-    {K::SpotlightForMoviePopup},
-    {K::DeleteRefusedPopup},
-    {K::TextSearchPopup},
-    {K::ItemForSearchPopup},
-    {K::ItemSearchPopup},
-    {K::StoredEventsPopup},
+    {K::SoundForScriptPopup, drawNameList, pressNameList},
+    {K::CopyAllItemsPopup, drawCopyAllItems, pressCopyAllItems, true},
+    {K::CopyItemPopup, drawCopyItem, pressCopyItem},
+    {K::EncyclopediaDataPopup, drawEncyclopediaData, pressEncyclopediaData},
+    {K::MusicForScriptPopup, drawNameList, pressNameList},
+    {K::TransitionForScriptPopup, drawNameList, pressNameList},
+    {K::ItemForScriptPopup, drawItemList, pressItemList},
+    {K::ItemForElementPopup, drawItemList, pressItemList},
+    {K::MoveForScriptPopup, drawMovementList, pressMovementList},
+    {K::MoveForElementPopup, drawMovementList, pressMovementList},
+    {K::CpForScriptPopup, drawCpEffectList, pressCpEffectList},
+    {K::CpListForScriptPopup, drawLastingCpList, pressLastingCpList},
+    {K::CpOperationForElementPopup, drawCpOperationList, pressCpOperationList},
+    {K::WaitForScriptPopup, drawNameList, pressNameList},
+    {K::TransitionForElementPopup, drawNameList, pressNameList},
+    {K::SoundForElementPopup, drawNameList, pressNameList},
+    {K::WaitForMoviePopup, drawNameList, pressNameList},
+    {K::TransitionForMoviePopup, drawNameList, pressNameList},
+    {K::MusicForMoviePopup, drawNameList, pressNameList},
+    {K::SoundForMoviePopup, drawNameList, pressNameList},
+    {K::CpForItemPopup, drawCpEffectList, pressCpEffectList},
+    {K::TechniqueForItemPopup, drawNameList, pressNameList},
+    {K::SoundForItemPopup, drawNameList, pressNameList},
+    {K::ChipSearchPopup, drawSearchResults, pressSearchResults},
+    {K::LinkSearchPopup, drawSearchResults, pressSearchResults},
+    {K::ConditionPopup, drawConditionEditor, pressConditionEditor, true},
+    {K::CpOperationForScriptPopup, drawCpOperationList, pressCpOperationList},
+    {K::PictureCompositionPopup, drawPictureComposition, pressPictureComposition, true},
+    {K::Music2ForMoviePopup, drawNameList, pressNameList},
+    {K::Music2ForScriptPopup, drawNameList, pressNameList},
+    {K::SpotlightForScriptPopup, drawNameList, pressNameList},
+    {K::SpotlightForMoviePopup, drawNameList, pressNameList},
+    {K::DeleteRefusedPopup, drawDeleteRefused, pressDeleteRefused, true},
+    {K::TextSearchPopup, drawSearchResults, pressSearchResults},
+    {K::ItemForSearchPopup, drawItemList, pressItemList, true},
+    {K::ItemSearchPopup, drawSearchResults, pressSearchResults},
+    {K::StoredEventsPopup, drawStoredEvents, pressStoredEvents},
 };
 
 } // namespace
