@@ -1,7 +1,6 @@
 #include "popups/chip_popup_fixture.h"
 
 #include "app/frame.h"
-#include "palette/usable_entries.h"
 #include "render/buffers.h"
 #include "render/terrain_renderer.h"
 #include "state/byte_text.h"
@@ -33,7 +32,12 @@ ChipPopupTest::ChipPopupTest() { patternMovieSheets(m); }
 
 void ChipPopupTest::open(PopupKind kind, int x, int y, int tail)
 {
-    fnrver(m);
+    // The screen frozen under the pop-up is plain grey, so that what shows
+    // through the white of a picture in the body is never mistaken for it.
+    Graphics& screen = m.offg(ScreenBuffer);
+    screen.setColor(239, 239, 239);
+    screen.fillRect(0, 0, kCanvasWidth, kCanvasHeight);
+    screen.setColor(0, 0, 0);
     openPopup(m, kind, x, y, tail);
     cornerX = m.awn(0);
     cornerY = m.awn(1);
@@ -167,5 +171,3 @@ bool ChipPopupTest::terrainAt(int code, int x, int y, bool framed)
         }
     return true;
 }
-
-bool ChipPopupTest::usableSetsBuilt() const { return datatips(m, 1, 0) && datatips(m, 0, 0); }

@@ -20,8 +20,9 @@ class ChipPopupTest : public MapTest {
 protected:
     ChipPopupTest();
 
-    // Opens `kind` at (x, y) with the catalogue's size, its registers being
-    // set already, and composes the frame as the shell does after an opener.
+    // Opens `kind` at (x, y) with the catalogue's size over a plain grey
+    // screen, its registers being set already, and composes the frame as the
+    // shell does after an opener.
     void open(PopupKind kind, int x, int y, int tail = 0);
     // A press at offset (x, y) from the pop-up's corner (at opening).
     void press(int x, int y);
@@ -53,10 +54,6 @@ protected:
     // see-through), stands at offset (x, y); inside its outermost ring only
     // when the cell is `framed`.
     bool terrainAt(int code, int x, int y, bool framed = false);
-
-    // Whether the usable-entry sets are built yet (until then nothing may be
-    // picked from the sheets).
-    bool usableSetsBuilt() const;
 
     // Element record 1 of the pool holds `record`; the pop-ups edit it.
     static constexpr int kElement = 1;

@@ -111,8 +111,6 @@ TEST_F(GraphicSheetPickers, ButtonsTurnPagesAndSheetsRound)
 
 TEST_F(GraphicSheetPickers, PicksGoWhereEachKindWasOpenedFrom)
 {
-    if (!usableSetsBuilt())
-        GTEST_SKIP() << "the usable-entry sets are not built yet";
     // A message element whose first text is 200 bytes long and second 100:
     // its face picture lies past byte 250.
     const std::string texts = oneByte(200) + std::string(200, 'a') + oneByte(100) + std::string(100, 'b') +
@@ -164,8 +162,8 @@ TEST_F(GraphicSheetPickers, PicksGoWhereEachKindWasOpenedFrom)
     previousSheet();
     pressCell(4, 2);
     EXPECT_EQ(m.td(1), 4) << "but not a companion's";
-    pressCell(2, 0);
-    EXPECT_EQ(m.npcc(3, 9), std::string(22, char(9)) + oneByte(6) + oneByte(2) + std::string(6, char(9)));
+    pressCell(2, 0); // 1502
+    EXPECT_EQ(m.npcc(3, 9), std::string(22, char(9)) + pair255(1502) + std::string(6, char(9)));
 
     m.mitim.clear();
     openPicker(PopupKind::PortraitGraphicPopup, 1);

@@ -37,8 +37,6 @@ TEST_F(ObjectAndMovePickers, TheObjectSheetShowsAPageAndTwoPageButtons)
 
 TEST_F(ObjectAndMovePickers, AnObjectGoesIntoTheElementOrTheStageCell)
 {
-    if (!usableSetsBuilt())
-        GTEST_SKIP() << "the usable-entry sets are not built yet";
     const std::string head = oneByte(7) + oneByte(0) + oneByte(4) + oneByte(5);
     m.evea(kElement) = head + std::string(2, '\0') + "tail";
     m.td(2) = kElement;

@@ -179,15 +179,13 @@ TEST_F(TerrainPalettes, ButtonsPicksAndMemoriesChangeOnlyTheRegisters)
 
 TEST_F(TerrainPalettes, APlainPickTakesOnlyUsableChipsOfThePageRows)
 {
-    if (!usableSetsBuilt())
-        GTEST_SKIP() << "the usable-entry sets are not built yet";
     openForElement(7);
     press(5 + 24 * 5 + 2, 5 + 24 + 2); // chip 25
     EXPECT_EQ(m.td(4), 25);
     press(5 + 24 * 5 + 2, 5 + 24 * 6 + 2); // row 6: no chips
     EXPECT_EQ(m.td(4), 25);
     press(495, 85);
-    press(5 + 24 * 5 + 2, 5 + 2); // chip 125: unusable
+    press(5 + 24 * 5 + 2, 5 + 24 + 2); // page 1: chip 125, unusable
     EXPECT_EQ(m.td(4), 25);
     press(5 + 24 * 13 + 2, 5 + 24 + 2); // chip 133
     EXPECT_EQ(m.td(4), 133);
