@@ -7,6 +7,7 @@
 #include "render/buffers.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/screen_modes.h"
 
 #include <string>
 
@@ -195,6 +196,41 @@ TEST_F(GraphicSheetPickers, RefusedCellsMissesReturnAndCancelWriteNothing)
     EXPECT_EQ(m.awn(0), 0);
     EXPECT_NE(corner, 0);
     EXPECT_EQ(m.evea(kElement), before);
+}
+
+} // namespace
+
+namespace {
+
+// The picker as a user reaches it: the graphic box of a row of the map event
+// list opens it, and the sprite picked shows on the map at once.
+TEST_F(GraphicSheetPickers, APickFromTheMapEventListShowsOnTheMap)
+{
+    paintTestMap(0, 0, 1);
+    fnmausmainsb(m, ScreenMode::MapEventsMode);
+    m.mxy(0) = 0;
+    m.mxy(1) = 0;
+    m.mxy(2) = 0;
+    m.mxy(5) = 1;
+    m.mids(0, 0, 2, 0) = true;
+    m.mida(0, 0, 2, 1) = 3;
+    m.mida(0, 0, 2, 2) = 4;
+    click(480 + 30, 100 + 35 * 2 + 10); // the graphic box of row 2
+    ASSERT_EQ(m.td(1), 1);
+    EXPECT_EQ(m.td(2), 2);
+    cornerX = m.awn(0);
+    cornerY = m.awn(1);
+    EXPECT_TRUE(pieceAt(GFOBJBuffer, 0, 0, 480, 120, 5, 5, false)) << "the object sheet's first page";
+    press(34, 135); // moving people
+    press(5 + 24 * 5 + 3, 5 + 3);
+    EXPECT_EQ(m.td(1), 0);
+    EXPECT_EQ(m.mida(0, 0, 2, 0), 2005);
+    for (int j = 0; j < 24; ++j)
+        for (int i = 0; i < 24; ++i) {
+            const QRgb s = m.offp(GFNPCdBuffer).pixel(120 + i, j);
+            if (s != kWhite)
+                ASSERT_EQ(at(ScreenBuffer, 24 * 3 + i, 24 * 4 + j), s) << i << "," << j;
+        }
 }
 
 } // namespace
