@@ -1,6 +1,8 @@
 #include "popups/battle_and_target.h"
 
 #include "popups/chip_popup_parts.h"
+#include "popups/pick_targets.h"
+#include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_life.h"
@@ -37,17 +39,17 @@ constexpr RowStep kRowSteps[kBattleRows] = {
 constexpr int kMusicTable = 1;
 
 constexpr int kRowHeight = 20;
-constexpr BodyRect kValues{35, 5, 170, 200};
-constexpr BodyRect kBattleEnter{80, 210, 50, 20};
+constexpr PopupBox kValues{35, 5, 170, 200};
+constexpr PopupBox kBattleEnter{80, 210, 50, 20};
 // The element: type and two line targets, seven settings from byte 4, the
 // text's length at byte 11 and the text, then the last three settings.
 constexpr int kHeadBytes = 3;
 constexpr int kTextLengthByte = 11;
 
-constexpr BodyRect kTargetFields{5, 5, 210, 30};
+constexpr PopupBox kTargetFields{5, 5, 210, 30};
 constexpr int kFieldWidth = 70;
 constexpr int kTargetMaxima[] = {4, 4, 199}; // map, area, event number
-constexpr BodyRect kTargetEnter{85, 55, 50, 20};
+constexpr PopupBox kTargetEnter{85, 55, 50, 20};
 
 // The text beside a battle setting's number; blank where the value names
 // nothing in its table.
@@ -60,7 +62,7 @@ std::string battleRowText(int row, int v)
         return {};
     case Music:
     case SecondMusic:
-        return inSpan(v, 0, kMusicPieces - 1) ? fnomainevname(kMusicTable, v) : std::string();
+        return within(v, 0, kMusicPieces - 1) ? fnomainevname(kMusicTable, v) : std::string();
     case TurnLimit:
         return v == 0 ? kntext(u8"ターン制限なし") : std::to_string(v) + kntext(u8"ターンで戦闘中断");
     case TurnLimitTarget:
@@ -68,7 +70,7 @@ std::string battleRowText(int row, int v)
     default: // the four CP effects
         if (v == 0)
             return kntext(u8"なし");
-        return inSpan(v - 1, 0, kCpEffects - 1) ? datacp2(v - 1, 0) : std::string();
+        return within(v - 1, 0, kCpEffects - 1) ? datacp2(v - 1, 0) : std::string();
     }
 }
 
@@ -102,14 +104,14 @@ void drawBattleSetting(MAIN& m)
     const std::string& labels = kntext(u8"魔物ＬＶ音楽ＣＰＣＰＣＰＣＰ時限↑時音２");
     for (int r = 0; r < kBattleRows; ++r) {
         const int t = 5 + kRowHeight * r;
-        bodyOutline(m, {5, t, 30, kRowHeight});
-        bodyOutline(m, {kValues.x, t, kValues.w, kRowHeight});
-        bodyText(m, piece(labels, 4 * r + 1, 4), 7, t + 13);
+        popupOutline(m, {5, t, 30, kRowHeight});
+        popupOutline(m, {kValues.x, t, kValues.w, kRowHeight});
+        popupText(m, piece(labels, 4 * r + 1, 4), 7, t + 13);
         const int v = m.td1(r);
-        bodyText(m, std::to_string(r == Monster || r == Level ? v + 1 : v), 40, t + 17);
-        bodyText(m, battleRowText(r, v), 80, t + 17);
+        popupText(m, std::to_string(r == Monster || r == Level ? v + 1 : v), 40, t + 17);
+        popupText(m, battleRowText(r, v), 80, t + 17);
     }
-    drawEnterBox(m, kBattleEnter);
+    drawEnterButton(m, kBattleEnter.x, kBattleEnter.y);
 }
 
 // "enter" (or Return) writes the element; a value cell steps its setting,
@@ -118,7 +120,7 @@ bool pressBattleSetting(MAIN& m, int x, int y)
 {
     if (confirms(kBattleEnter, x, y)) {
         confirmBattle(m);
-    } else if (kValues.holds(x, y)) {
+    } else if (kValues.contains(x, y)) {
         const int r = (y - kValues.y) / kRowHeight;
         m.td1(r) = kntas(m, m.td1(r), kRowSteps[r].max, kRowSteps[r].filter);
     }
@@ -131,19 +133,19 @@ void drawEventTarget(MAIN& m)
     const char8_t* labels[] = {u8"地図No", u8"エリア", u8"番号"};
     for (int c = 0; c < 3; ++c) {
         const int left = kTargetFields.x + kFieldWidth * c;
-        bodyOutline(m, {left, kTargetFields.y, kFieldWidth, kTargetFields.h});
-        bodyText(m, kntext(labels[c]), left + 2, 17);
-        bodyText(m, std::to_string(m.td1(c)), left + 5, 32);
+        popupOutline(m, {left, kTargetFields.y, kFieldWidth, kTargetFields.h});
+        popupText(m, kntext(labels[c]), left + 2, 17);
+        popupText(m, std::to_string(m.td1(c)), left + 5, 32);
     }
-    bodyOutline(m, {5, 35, 210, 15});
-    bodyText(m, datamido(m, m.td1(0), m.td1(1), m.td1(2)), 40, 47);
-    drawEnterBox(m, kTargetEnter);
+    popupOutline(m, {5, 35, 210, 15});
+    popupText(m, datamido(m, m.td1(0), m.td1(1), m.td1(2)), 40, 47);
+    drawEnterButton(m, kTargetEnter.x, kTargetEnter.y);
 }
 
 // A field steps round; "enter" (or Return) writes bytes 2..4 and nothing else.
 bool pressEventTarget(MAIN& m, int x, int y)
 {
-    if (kTargetFields.holds(x, y)) {
+    if (kTargetFields.contains(x, y)) {
         const int c = (x - kTargetFields.x) / kFieldWidth;
         m.td1(c) = kntas(m, m.td1(c), kTargetMaxima[c], 0);
     } else if (confirms(kTargetEnter, x, y)) {

@@ -1,5 +1,6 @@
 #include "popups/chip_popup_parts.h"
 
+#include "popups/pick_targets.h"
 #include "render/primitives.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -13,41 +14,18 @@ constexpr int kItemNameAt = 15; // the packed name and comment start here
 
 } // namespace
 
-// Text in the layer's colour, its baseline at y.
-void bodyText(MAIN& m, std::string_view bytes, int x, int y)
-{
-    m.offg(PopupLayerBuffer).drawString(bytes, m.awn(0) + x, m.awn(1) + y);
-}
-
-// A one-pixel outline covering exactly the rectangle.
-void bodyOutline(MAIN& m, BodyRect r) { m.offg(PopupLayerBuffer).drawRect(m.awn(0) + r.x, m.awn(1) + r.y, r.w, r.h); }
-
 // Covers what the press would refuse with the window's own grey.
-void bodyGreyOut(MAIN& m, BodyRect r)
+void popupGreyOut(MAIN& m, PopupBox r)
 {
-    Graphics& g = m.offg(PopupLayerBuffer);
-    g.setColor(239, 239, 239);
-    g.fillRect(m.awn(0) + r.x, m.awn(1) + r.y, r.w, r.h);
-    g.setColor(0, 0, 0);
-}
-
-// The sheets are opaque: their white is copied too.
-void bodyPiece(MAIN& m, int sheet, int sx, int sy, int w, int h, int x, int y)
-{
-    m.offg(PopupLayerBuffer).drawPicture(m.offp(sheet), m.awn(0) + x, m.awn(1) + y, w, h, sx, sy, w, h);
+    m.offg(PopupLayerBuffer).setColor(239, 239, 239);
+    popupFill(m, r);
+    m.offg(PopupLayerBuffer).setColor(0, 0, 0);
 }
 
 // A straight line in the layer's colour.
-void bodyLine(MAIN& m, int x1, int y1, int x2, int y2)
+void popupLine(MAIN& m, int x1, int y1, int x2, int y2)
 {
     m.offg(PopupLayerBuffer).drawLine(m.awn(0) + x1, m.awn(1) + y1, m.awn(0) + x2, m.awn(1) + y2);
-}
-
-// The box that Return and Enter press too.
-void drawEnterBox(MAIN& m, BodyRect box)
-{
-    bodyOutline(m, box);
-    bodyText(m, kntext(u8"enter"), box.x + 10, box.y + 15);
 }
 
 // Nothing of an earlier page or frame stays in the scratch buffer.
@@ -79,15 +57,14 @@ std::string writtenOver(std::string_view record, int position, std::string_view 
 // The clipboard records above 9999 belong to no editor.
 bool editableElement(const MAIN& m, int index)
 {
-    return inSpan(index, 0, kWorldElements - 1) && !m.evea(index).empty();
+    return within(index, 0, kWorldElements - 1) && !m.evea(index).empty();
 }
 
-// Only a record that exists takes the bytes.
+// Byte by byte: only a record that exists takes them.
 void writeElementBytes(MAIN& m, int index, int position, std::string_view bytes)
 {
-    if (!editableElement(m, index))
-        return;
-    m.evea(index) = writtenOver(m.evea(index), position, bytes);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        setElementByte(m, index, position + int(i), static_cast<unsigned char>(bytes[i]));
 }
 
 // Field 0 of the packed text that starts at byte 15.

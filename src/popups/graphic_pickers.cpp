@@ -2,6 +2,8 @@
 
 #include "palette/usable_entries.h"
 #include "popups/chip_popup_parts.h"
+#include "popups/pick_targets.h"
+#include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -37,18 +39,18 @@ constexpr int kCell = 24;
 constexpr int kCellsPerRow = 20;
 constexpr int kRowsPerPage = 5;
 
-constexpr BodyRect kPage{5, 5, 480, 120};
-constexpr BodyRect kNextPage{5, 130, 24, 24};
-constexpr BodyRect kNextSheet{29, 130, 24, 24};
-constexpr BodyRect kPreviousPage{53, 130, 24, 24};
-constexpr BodyRect kPreviousSheet{77, 130, 24, 24};
+constexpr PopupBox kPage{5, 5, 480, 120};
+constexpr PopupBox kNextPage{5, 130, 24, 24};
+constexpr PopupBox kNextSheet{29, 130, 24, 24};
+constexpr PopupBox kPreviousPage{53, 130, 24, 24};
+constexpr PopupBox kPreviousSheet{77, 130, 24, 24};
 // The buttons' icons in GFiroiro, in the order of the buttons above.
 constexpr int kButtonIconsX[] = {120, 144, 168, 192};
 constexpr int kButtonIconY = 24;
 // The moving-object cells that no picker accepts (1540..1543), and the one
 // that the companion picker refuses too (1544).
-constexpr BodyRect kRefusedMovingObjects{5, 53, 96, 24};
-constexpr BodyRect kInvisibleEventCell{101, 53, 24, 24};
+constexpr PopupBox kRefusedMovingObjects{5, 53, 96, 24};
+constexpr PopupBox kInvisibleEventCell{101, 53, 24, 24};
 
 constexpr int kCaptionX = 150;
 constexpr int kCaptionY = 145;
@@ -56,7 +58,7 @@ constexpr int kCaptionY = 145;
 // The sheet shown, or nothing for a tab number no button gives.
 const PickerSheet* shownSheet(const MAIN& m)
 {
-    return inSpan(m.awn(5), 0, kSheetCount - 1) ? &kSheets[m.awn(5)] : nullptr;
+    return within(m.awn(5), 0, kSheetCount - 1) ? &kSheets[m.awn(5)] : nullptr;
 }
 
 // The picked code as the records keep it: a base-255 pair.
@@ -66,18 +68,18 @@ void writePicked(MAIN& m, int v)
     const int target = m.td(2);
     switch (popupKind(m)) {
     case PopupKind::MapEventGraphicPopup:
-        if (inSpan(m.mxy(0), 0, 4) && inSpan(m.pal(3), 0, 7) && inSpan(target, 0, 199))
+        if (within(m.mxy(0), 0, 4) && within(m.pal(3), 0, 7) && within(target, 0, 199))
             m.mida(m.mxy(0), m.pal(3), target, 0) = v;
         break;
     case PopupKind::ElementGraphicPopup:
         writeElementBytes(m, target, 2, pair);
         break;
     case PopupKind::ActorGraphicPopup:
-        if (inSpan(target, 0, 29))
+        if (within(target, 0, 29))
             m.miti(target, 0) = v;
         break;
     case PopupKind::CompanionGraphicPopup:
-        if (inSpan(target, 0, 9))
+        if (within(target, 0, 9))
             m.npcc(target, 9) = writtenOver(m.npcc(target, 9), 23, pair);
         break;
     case PopupKind::ElementGraphicAltPopup:
@@ -115,23 +117,23 @@ void drawGraphicPicker(MAIN& m)
         clearSheetPage(m);
         for (int r = 0; r < sheet->rowsShown; ++r) {
             const int sheetRow = kRowsPerPage * m.awn(4) + r;
-            if (inSpan(sheetRow, 0, sheet->sheetRows - 1))
+            if (within(sheetRow, 0, sheet->sheetRows - 1))
                 copyIntoSheetPage(m, sheet->buffer, 0, kCell * sheetRow, kCellsPerRow * kCell, kCell, 0, kCell * r);
         }
         showSheetPage(m);
-        bodyText(m,
+        popupText(m,
                  kntext(sheet->caption) + std::to_string(m.awn(4) + 1) + "/" + std::to_string(sheet->lastPage + 1) +
                      ")",
                  kCaptionX, kCaptionY);
         if (m.awn(5) == kMovingObjectSheet) {
-            bodyGreyOut(m, kRefusedMovingObjects);
+            popupGreyOut(m, kRefusedMovingObjects);
             if (popupOpen(m, PopupKind::CompanionGraphicPopup))
-                bodyGreyOut(m, kInvisibleEventCell);
+                popupGreyOut(m, kInvisibleEventCell);
         }
     }
-    const BodyRect buttons[] = {kNextPage, kNextSheet, kPreviousPage, kPreviousSheet};
+    const PopupBox buttons[] = {kNextPage, kNextSheet, kPreviousPage, kPreviousSheet};
     for (int i = 0; i < 4; ++i)
-        bodyPiece(m, GFiroiroBuffer, kButtonIconsX[i], kButtonIconY, kCell, kCell, buttons[i].x, buttons[i].y);
+        popupSheetPiece(m, GFiroiroBuffer, kButtonIconsX[i], kButtonIconY, kCell, kCell, buttons[i].x, buttons[i].y);
 }
 
 // A sprite the pop-up may use is written and closes the picker; the buttons
@@ -139,7 +141,7 @@ void drawGraphicPicker(MAIN& m)
 bool pressGraphicPicker(MAIN& m, int x, int y)
 {
     const PickerSheet* sheet = shownSheet(m);
-    if (kPage.holds(x, y)) {
+    if (kPage.contains(x, y)) {
         if (!sheet)
             return false;
         const int c = (x - kPage.x) / kCell, r = (y - kPage.y) / kCell;
@@ -148,15 +150,15 @@ bool pressGraphicPicker(MAIN& m, int x, int y)
             return false;
         writePicked(m, v);
         closePopup(m);
-    } else if (kNextSheet.holds(x, y)) {
+    } else if (kNextSheet.contains(x, y)) {
         m.awn(5) = (m.awn(5) + 1) % kSheetCount;
         m.awn(4) = 0;
-    } else if (kPreviousSheet.holds(x, y)) {
+    } else if (kPreviousSheet.contains(x, y)) {
         m.awn(5) = (m.awn(5) + kSheetCount - 1) % kSheetCount;
         m.awn(4) = 0;
-    } else if (kNextPage.holds(x, y) && sheet) {
+    } else if (kNextPage.contains(x, y) && sheet) {
         m.awn(4) = m.awn(4) + 1 > sheet->lastPage ? 0 : m.awn(4) + 1;
-    } else if (kPreviousPage.holds(x, y) && sheet) {
+    } else if (kPreviousPage.contains(x, y) && sheet) {
         m.awn(4) = m.awn(4) - 1 < 0 ? sheet->lastPage : m.awn(4) - 1;
     }
     return false;

@@ -2,9 +2,10 @@
 
 #include "items/item_kinds.h"
 #include "popups/chip_popup_parts.h"
+#include "popups/pick_targets.h"
+#include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
-#include "state/modifiers.h"
 #include "state/popup_life.h"
 #include "tables/cp_kinds.h"
 #include "tables/value_stepper.h"
@@ -39,17 +40,17 @@ enum ConditionKind : int {
 constexpr int kLowByteMaxima[kLastKind + 1] = {0, 199, 65535, 65535, 65535, 31, 7, 87,
                                                255, 255, 255, 255, 255, 255, 6, 6, 6};
 
-constexpr BodyRect kTargets{5, 5, 30, 150};
+constexpr PopupBox kTargets{5, 5, 30, 150};
 constexpr int kTargetHeight = 30;
-constexpr BodyRect kKinds{35, 5, 110, 90};
-constexpr BodyRect kValues{145, 5, 110, 90};
+constexpr PopupBox kKinds{35, 5, 110, 90};
+constexpr PopupBox kValues{145, 5, 110, 90};
 constexpr int kTripleHeight = 15;
 constexpr int kPriceStepX = 210; // right of it a price steps by 100
-constexpr BodyRect kEnter{120, 120, 50, 20};
+constexpr PopupBox kEnter{120, 120, 50, 20};
 
 int kindByte(int j) { return kFirstTripleByte + 3 * j; }
 
-bool priceKind(int k) { return inSpan(k, FirstPriceKind, LastPriceKind); }
+bool priceKind(int k) { return within(k, FirstPriceKind, LastPriceKind); }
 
 // The text of a condition kind: its group's words, and for the compared
 // kinds one of "以上", "同じ", "以下".
@@ -70,13 +71,13 @@ std::string kindText(int k)
     if (priceKind(k)) {
         group = u8"値段-";
         first = FirstPriceKind;
-    } else if (inSpan(k, 8, 10)) {
+    } else if (within(k, 8, 10)) {
         group = u8"武器-攻撃力-";
         first = 8;
-    } else if (inSpan(k, 11, 13)) {
+    } else if (within(k, 11, 13)) {
         group = u8"防具-防御力-";
         first = 11;
-    } else if (inSpan(k, FirstRankKind, kLastKind)) {
+    } else if (within(k, FirstRankKind, kLastKind)) {
         group = u8"装備-ランク-";
         first = FirstRankKind;
     } else {
@@ -93,7 +94,7 @@ std::string valueText(const MAIN& m, int k, int v)
     case NoCondition:
         return kntext(u8"データなし");
     case ItemNumber: {
-        if (!inSpan(v, 0, kScenarioItems - 1))
+        if (!within(v, 0, kScenarioItems - 1))
             return {};
         const std::string& rec = m.mitem(v);
         if (rec.empty())
@@ -118,9 +119,9 @@ std::string valueText(const MAIN& m, int k, int v)
     case ToolCp:
         return datacp(v % 44) + (v < 44 ? kntext(u8"受け") : kntext(u8"消し"));
     default:
-        if (priceKind(k) || inSpan(k, 8, 13))
+        if (priceKind(k) || within(k, 8, 13))
             return std::to_string(v);
-        if (inSpan(k, FirstRankKind, kLastKind))
+        if (within(k, FirstRankKind, kLastKind))
             return std::to_string(v + 1);
         return {};
     }
@@ -139,11 +140,11 @@ void fnovertod(MAIN& m, int j)
     const int v = byteAt(m.gomi, kindByte(j) + 1) + 256 * byteAt(m.gomi, kindByte(j) + 2);
     const int top = kKinds.y + kTripleHeight * j;
     if (priceKind(k)) {
-        bodyLine(m, kPriceStepX, top, kPriceStepX, top + kTripleHeight - 1);
-        bodyText(m, kntext(u8"+-100"), kPriceStepX + 2, top + 12);
+        popupLine(m, kPriceStepX, top, kPriceStepX, top + kTripleHeight - 1);
+        popupText(m, kntext(u8"+-100"), kPriceStepX + 2, top + 12);
     }
-    bodyText(m, kindText(k), kKinds.x + 3, top + 12);
-    bodyText(m, valueText(m, k, v), kValues.x + 3, top + 12);
+    popupText(m, kindText(k), kKinds.x + 3, top + 12);
+    popupText(m, valueText(m, k, v), kValues.x + 3, top + 12);
 }
 
 // Five target boxes with their line targets, the ways' condition cells, the
@@ -151,20 +152,20 @@ void fnovertod(MAIN& m, int j)
 void drawItemBranch(MAIN& m)
 {
     for (int v = 0; v < kTargetBoxes; ++v)
-        bodyOutline(m, {kTargets.x, kTargets.y + kTargetHeight * v, kTargets.w, kTargetHeight});
+        popupOutline(m, {kTargets.x, kTargets.y + kTargetHeight * v, kTargets.w, kTargetHeight});
     for (int v = 0; v < 3; ++v) {
         const int top = 5 + kTargetHeight * v;
         for (int half = 0; half < 2; ++half) {
-            bodyOutline(m, {kKinds.x, top + kTripleHeight * half, kKinds.w, kTripleHeight});
-            bodyOutline(m, {kValues.x, top + kTripleHeight * half, kValues.w, kTripleHeight});
+            popupOutline(m, {kKinds.x, top + kTripleHeight * half, kKinds.w, kTripleHeight});
+            popupOutline(m, {kValues.x, top + kTripleHeight * half, kValues.w, kTripleHeight});
         }
-        bodyText(m, kntext(u8"道") + std::to_string(v + 1), 8, top + 12);
+        popupText(m, kntext(u8"道") + std::to_string(v + 1), 8, top + 12);
     }
-    bodyText(m, kntext(u8"取消"), 8, 107);
-    bodyText(m, kntext(u8"無い"), 8, 137);
-    drawEnterBox(m, kEnter);
+    popupText(m, kntext(u8"取消"), 8, 107);
+    popupText(m, kntext(u8"無い"), 8, 137);
+    drawEnterButton(m, kEnter.x, kEnter.y);
     for (int v = 0; v < kTargetBoxes; ++v)
-        bodyText(m, std::to_string(byteAt(m.gomi, kFirstTargetByte + v)), 10, 32 + kTargetHeight * v);
+        popupText(m, std::to_string(byteAt(m.gomi, kFirstTargetByte + v)), 10, 32 + kTargetHeight * v);
     for (int j = 0; j < kTriples; ++j)
         fnovertod(m, j);
 }
@@ -173,15 +174,15 @@ void drawItemBranch(MAIN& m)
 // "enter" (or Return) writes the working copy into the element.
 bool pressItemBranch(MAIN& m, int x, int y)
 {
-    if (kTargets.holds(x, y)) {
+    if (kTargets.contains(x, y)) {
         const int position = kFirstTargetByte + (y - kTargets.y) / kTargetHeight;
         setWorkingByte(m, position, kntas(m, byteAt(m.gomi, position), kLastLineTarget, 0));
-    } else if (kKinds.holds(x, y)) {
+    } else if (kKinds.contains(x, y)) {
         const int at = kindByte((y - kKinds.y) / kTripleHeight);
         setWorkingByte(m, at, kntas(m, byteAt(m.gomi, at), kLastKind, 0));
         setWorkingByte(m, at + 1, 0);
         setWorkingByte(m, at + 2, 0);
-    } else if (kValues.holds(x, y)) {
+    } else if (kValues.contains(x, y)) {
         const int at = kindByte((y - kValues.y) / kTripleHeight);
         const int k = byteAt(m.gomi, at);
         if (priceKind(k)) {
@@ -189,7 +190,7 @@ bool pressItemBranch(MAIN& m, int x, int y)
             v = kntas(m, v, kLastPrice, x < kPriceStepX ? 0 : kPriceSteps);
             setWorkingByte(m, at + 1, v % 256);
             setWorkingByte(m, at + 2, v / 256);
-        } else if (inSpan(k, 0, kLastKind)) {
+        } else if (within(k, 0, kLastKind)) {
             setWorkingByte(m, at + 1, kntas(m, byteAt(m.gomi, at + 1), kLowByteMaxima[k], 0));
         }
     } else if (confirms(kEnter, x, y)) {

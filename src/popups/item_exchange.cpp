@@ -4,6 +4,8 @@
 #include "items/item_record.h"
 #include "items/item_value.h"
 #include "popups/chip_popup_parts.h"
+#include "popups/pick_targets.h"
+#include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
@@ -22,11 +24,11 @@ constexpr int kLongestComment = 255;
 // The catalogue panel stands 5 pixels right of the pop-up's corner and at its
 // top; its rows, tabs and page buttons are taken where the panel draws them.
 constexpr int kPanelLeft = 5;
-constexpr BodyRect kRows{kPanelLeft + 5, 18, 400, 15 * kRowsPerPage};
+constexpr PopupBox kRows{kPanelLeft + 5, 18, 400, 15 * kRowsPerPage};
 constexpr int kRowHeight = 15;
-constexpr BodyRect kTabs{kPanelLeft, 425, 40 * kItemKinds, 15};
+constexpr PopupBox kTabs{kPanelLeft, 425, 40 * kItemKinds, 15};
 constexpr int kTabWidth = 40;
-constexpr BodyRect kPageButtons{kPanelLeft, 455, 70 * 4, 30};
+constexpr PopupBox kPageButtons{kPanelLeft, 455, 70 * 4, 30};
 constexpr int kPageButtonWidth = 70;
 constexpr int kPageButtonHeight = 15;
 
@@ -34,7 +36,7 @@ constexpr int kPageButtonHeight = 15;
 int targetSlot(const MAIN& m)
 {
     const int n = kRowsPerPage * m.pal(2) + m.td(2);
-    return inSpan(m.td(2), 0, kRowsPerPage - 1) && inSpan(n, 0, kScenarioItems - 1) ? n : -1;
+    return within(m.td(2), 0, kRowsPerPage - 1) && within(n, 0, kScenarioItems - 1) ? n : -1;
 }
 
 // Whether the slot holds an item of the kind shown: only then may it be
@@ -68,13 +70,13 @@ void copyBack(MAIN& m, int i)
 // back is allowed. A kind or page outside the catalogue shows no panel.
 void drawItemExchange(MAIN& m)
 {
-    if (!inSpan(m.pal(0), 0, kItemKinds - 1) || !inSpan(m.pal(1), 0, kPages - 1))
+    if (!within(m.pal(0), 0, kItemKinds - 1) || !within(m.pal(1), 0, kPages - 1))
         return;
     fnoeitem(m, m.awn(0) + kPanelLeft, m.awn(1), 2, PopupLayerBuffer);
     if (slotMatchesTab(m)) {
-        bodyText(m, kntext(u8"『control』か『右クリック』"), 290, 430);
-        bodyText(m, kntext(u8"で選択すると、その枠に"), 290, 450);
-        bodyText(m, kntext(u8"シナリオのアイテムをコピー"), 290, 470);
+        popupText(m, kntext(u8"『control』か『右クリック』"), 290, 430);
+        popupText(m, kntext(u8"で選択すると、その枠に"), 290, 450);
+        popupText(m, kntext(u8"シナリオのアイテムをコピー"), 290, 470);
     }
 }
 
@@ -82,8 +84,8 @@ void drawItemExchange(MAIN& m)
 // pop-up open. The tabs and page buttons choose what the list shows.
 bool pressItemExchange(MAIN& m, int x, int y)
 {
-    if (kRows.holds(x, y)) {
-        const bool catalogueShown = inSpan(m.pal(0), 0, kItemKinds - 1) && inSpan(m.pal(1), 0, kPages - 1);
+    if (kRows.contains(x, y)) {
+        const bool catalogueShown = within(m.pal(0), 0, kItemKinds - 1) && within(m.pal(1), 0, kPages - 1);
         const int i = kRowsPerPage * m.pal(1) + (y - kRows.y) / kRowHeight;
         if (!catalogueShown || targetSlot(m) < 0) {
             fnkoukaon(m, SoundEffect::Refusal);
@@ -101,9 +103,9 @@ bool pressItemExchange(MAIN& m, int x, int y)
                 fnkoukaon(m, SoundEffect::Refusal);
             }
         }
-    } else if (kTabs.holds(x, y)) {
+    } else if (kTabs.contains(x, y)) {
         m.pal(0) = (x - kTabs.x) / kTabWidth;
-    } else if (kPageButtons.holds(x, y)) {
+    } else if (kPageButtons.contains(x, y)) {
         m.pal(1) = (x - kPageButtons.x) / kPageButtonWidth + 4 * ((y - kPageButtons.y) / kPageButtonHeight);
     }
     return false;

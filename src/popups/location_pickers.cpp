@@ -6,6 +6,8 @@
 #include "map/map_view.h"
 #include "platform/desktop.h"
 #include "popups/chip_popup_parts.h"
+#include "popups/pick_targets.h"
+#include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
@@ -15,11 +17,11 @@ namespace {
 
 constexpr int kMaps = 5;
 
-constexpr BodyRect kMapArea{5, 5, 480, 480};
-constexpr BodyRect kMapBar{5, 485, 480, 50};
-constexpr BodyRect kEnter{370, 510, 50, 20};
+constexpr PopupBox kMapArea{5, 5, 480, 480};
+constexpr PopupBox kMapBar{5, 485, 480, 50};
+constexpr PopupBox kEnter{370, 510, 50, 20};
 // Map button m of the bar, as the bar draws it under the pop-up's map.
-constexpr BodyRect mapButton(int map) { return {15 + 30 * map, 495, 30, 30}; }
+constexpr PopupBox mapButton(int map) { return {15 + 30 * map, 495, 30, 30}; }
 
 // Kinds 21 and 23 keep the map they opened on.
 bool mapFixed(const MAIN& m)
@@ -27,7 +29,7 @@ bool mapFixed(const MAIN& m)
     return popupOpen(m, PopupKind::SameMapLocationPopup) || popupOpen(m, PopupKind::SameMapLocationAt6Popup);
 }
 
-bool mapShown(const MAIN& m) { return inSpan(m.mxy(0), 0, kMaps - 1); }
+bool mapShown(const MAIN& m) { return within(m.mxy(0), 0, kMaps - 1); }
 
 // Map, column and row go into bytes 6..8 for the destination of an event
 // move, into bytes 2..4 for the others, when the cell lies in the map.
@@ -55,19 +57,19 @@ void drawLocationPicker(MAIN& m)
             for (int map = 0; map < kMaps; ++map) {
                 if (map == m.mxy(0))
                     continue;
-                const BodyRect b = mapButton(map);
-                bodyLine(m, b.x, b.y, b.x + b.w, b.y + b.h);
-                bodyLine(m, b.x + b.w, b.y, b.x, b.y + b.h);
+                const PopupBox b = mapButton(map);
+                popupLine(m, b.x, b.y, b.x + b.w, b.y + b.h);
+                popupLine(m, b.x + b.w, b.y, b.x, b.y + b.h);
             }
     }
-    drawEnterBox(m, kEnter);
+    drawEnterButton(m, kEnter.x, kEnter.y);
 }
 
 // The map answers for itself (a held contextual press scrolls and is
 // handled); the "enter" box is tested before the bar it lies on.
 bool pressLocationPicker(MAIN& m, int x, int y)
 {
-    if (kMapArea.holds(x, y)) {
+    if (kMapArea.contains(x, y)) {
         if (!mapShown(m))
             return false;
         return fnmausmap(m, x - kMapArea.x, y - kMapArea.y);
@@ -76,7 +78,7 @@ bool pressLocationPicker(MAIN& m, int x, int y)
         confirmLocation(m);
         return false;
     }
-    if (kMapBar.holds(x, y))
+    if (kMapBar.contains(x, y))
         fnmausmap2(m, x - kMapBar.x, y - kMapBar.y);
     return false;
 }

@@ -3,6 +3,8 @@
 #include "map/look_around.h"
 #include "panel/item_card.h"
 #include "popups/chip_popup_parts.h"
+#include "popups/pick_targets.h"
+#include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -19,10 +21,10 @@ constexpr int kSpan = 2 * kReach; // the window's extent past its first cell
 constexpr int kMaps = 5;
 constexpr int kLastEventPage = 16;
 
-constexpr BodyRect kEventPageButton{5, 320, 30, 30};
+constexpr PopupBox kEventPageButton{5, 320, 30, 30};
 constexpr int kPageButtonSheetX = 250; // the map bar's event page button
 constexpr int kPageButtonSheetY = 10;
-constexpr BodyRect kEnter{255, 325, 50, 20};
+constexpr PopupBox kEnter{255, 325, 50, 20};
 // The marker of the centre cell in GFnorimono.
 constexpr int kMarkerSheetX = 168;
 constexpr int kCentre = 5 + kCell * kReach; // the centre cell's corner
@@ -35,7 +37,7 @@ constexpr int kListPageItems = 25;
 // button with its label and the "enter" box.
 void drawLookAround(MAIN& m)
 {
-    if (inSpan(m.mxy(0), 0, kMaps - 1)) {
+    if (within(m.mxy(0), 0, kMaps - 1)) {
         for (int r = 0; r <= kSpan; ++r)
             for (int k = 0; k <= kSpan; ++k)
                 fnpatu3(m, k, r);
@@ -47,10 +49,10 @@ void drawLookAround(MAIN& m)
     m.offg(PopupLayerBuffer)
         .drawPicture(m.offp(CellScratchBuffer), m.awn(0) + kCentre, m.awn(1) + kCentre, kCell, kCell, 0, 0, kCell,
                      kCell);
-    bodyPiece(m, GFmapSBuffer, kPageButtonSheetX, kPageButtonSheetY, kEventPageButton.w, kEventPageButton.h,
+    popupSheetPiece(m, GFmapSBuffer, kPageButtonSheetX, kPageButtonSheetY, kEventPageButton.w, kEventPageButton.h,
               kEventPageButton.x, kEventPageButton.y);
-    bodyText(m, m.mxy(5) == 0 ? kntext(u8"×") : std::to_string(m.mxy(5) - 1), 15, 345);
-    drawEnterBox(m, kEnter);
+    popupText(m, m.mxy(5) == 0 ? kntext(u8"×") : std::to_string(m.mxy(5) - 1), 15, 345);
+    drawEnterButton(m, kEnter.x, kEnter.y);
 }
 
 // "enter" closes; the page button steps the event page shown, which the
@@ -59,7 +61,7 @@ bool pressLookAround(MAIN& m, int x, int y)
 {
     if (confirms(kEnter, x, y))
         closePopup(m);
-    else if (kEventPageButton.holds(x, y))
+    else if (kEventPageButton.contains(x, y))
         m.mxy(5) = kntas(m, m.mxy(5), kLastEventPage, 0);
     return false;
 }
@@ -69,7 +71,7 @@ bool pressLookAround(MAIN& m, int x, int y)
 void drawItemDetail(MAIN& m)
 {
     const int n = kListPageItems * m.pal(2) + m.td(2);
-    if (!inSpan(m.td(2), 0, kListPageItems - 1) || !inSpan(n, 0, kScenarioItems - 1) || m.mitem(n).empty())
+    if (!within(m.td(2), 0, kListPageItems - 1) || !within(n, 0, kScenarioItems - 1) || m.mitem(n).empty())
         return;
     fnomain2(m, m.mitem(n), m.awn(0) + 5, m.awn(1) + 5, PopupLayerBuffer);
 }

@@ -2,6 +2,8 @@
 
 #include "palette/usable_entries.h"
 #include "popups/chip_popup_parts.h"
+#include "popups/pick_targets.h"
+#include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -16,9 +18,9 @@ constexpr int kRowsPerPage = 5;
 constexpr int kObjectSheetRows = 64;
 constexpr int kLastObjectPage = 12;
 
-constexpr BodyRect kObjectPage{5, 5, 480, 120};
-constexpr BodyRect kNextPage{5, 130, 24, 24};
-constexpr BodyRect kPreviousPage{53, 130, 24, 24};
+constexpr PopupBox kObjectPage{5, 5, 480, 120};
+constexpr PopupBox kNextPage{5, 130, 24, 24};
+constexpr PopupBox kPreviousPage{53, 130, 24, 24};
 constexpr int kNextIconX = 120;
 constexpr int kPreviousIconX = 168;
 constexpr int kIconY = 24;
@@ -54,7 +56,7 @@ const IconStrip* openStrip(const MAIN& m)
     return nullptr;
 }
 
-constexpr BodyRect stripArea(const IconStrip& s) { return {5, 5, s.w, s.h}; }
+constexpr PopupBox stripArea(const IconStrip& s) { return {5, 5, s.w, s.h}; }
 
 } // namespace
 
@@ -65,19 +67,19 @@ void drawObjectPicker(MAIN& m)
     clearSheetPage(m);
     for (int r = 0; r < kRowsPerPage; ++r) {
         const int sheetRow = kRowsPerPage * m.awn(4) + r;
-        if (inSpan(sheetRow, 0, kObjectSheetRows - 1))
+        if (within(sheetRow, 0, kObjectSheetRows - 1))
             copyIntoSheetPage(m, GFOBJBuffer, 0, kCell * sheetRow, kCellsPerRow * kCell, kCell, 0, kCell * r);
     }
     showSheetPage(m);
-    bodyPiece(m, GFiroiroBuffer, kNextIconX, kIconY, kCell, kCell, kNextPage.x, kNextPage.y);
-    bodyPiece(m, GFiroiroBuffer, kPreviousIconX, kIconY, kCell, kCell, kPreviousPage.x, kPreviousPage.y);
+    popupSheetPiece(m, GFiroiroBuffer, kNextIconX, kIconY, kCell, kCell, kNextPage.x, kNextPage.y);
+    popupSheetPiece(m, GFiroiroBuffer, kPreviousIconX, kIconY, kCell, kCell, kPreviousPage.x, kPreviousPage.y);
 }
 
 // An object the editor may use is written at once and closes the picker;
 // the page buttons go round.
 bool pressObjectPicker(MAIN& m, int x, int y)
 {
-    if (kObjectPage.holds(x, y)) {
+    if (kObjectPage.contains(x, y)) {
         const int code = (x - 5) / kCell + kCellsPerRow * ((y - 5) / kCell) + 100 * m.awn(4) + 1;
         if (!datatips(m, 1, code - 1))
             return false;
@@ -85,13 +87,13 @@ bool pressObjectPicker(MAIN& m, int x, int y)
             writeElementBytes(m, m.td(2), 5, pair255(code));
         } else {
             const int c = m.td(2) % 100, r = m.td(2) / 100;
-            if (m.td(2) >= 0 && inSpan(c, 0, kLastStageCell) && inSpan(r, 0, kLastStageCell))
+            if (m.td(2) >= 0 && within(c, 0, kLastStageCell) && within(r, 0, kLastStageCell))
                 m.miti(c, r) = code + 1; // 0 and 1 are the stage's own: no change, removed
         }
         closePopup(m);
-    } else if (kNextPage.holds(x, y)) {
+    } else if (kNextPage.contains(x, y)) {
         m.awn(4) = m.awn(4) + 1 > kLastObjectPage ? 0 : m.awn(4) + 1;
-    } else if (kPreviousPage.holds(x, y)) {
+    } else if (kPreviousPage.contains(x, y)) {
         m.awn(4) = m.awn(4) - 1 < 0 ? kLastObjectPage : m.awn(4) - 1;
     }
     return false;
@@ -113,12 +115,12 @@ void drawMovePicker(MAIN& m)
 bool pressMovePicker(MAIN& m, int x, int y)
 {
     const IconStrip* s = openStrip(m);
-    if (!s || !stripArea(*s).holds(x, y))
+    if (!s || !stripArea(*s).contains(x, y))
         return false;
     const int column = (x - 5) / kCell, row = (y - 5) / kCell;
     switch (s->kind) {
     case PopupKind::ActorMovePopup:
-        if (!inSpan(m.td(2), 0, kLastActor))
+        if (!within(m.td(2), 0, kLastActor))
             return false;
         m.miti(m.td(2), 0) = kActorActionsPerRow * row + column + 1;
         break;

@@ -1,6 +1,8 @@
 #include "popups/shop_goods.h"
 
 #include "popups/chip_popup_parts.h"
+#include "popups/pick_targets.h"
+#include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_life.h"
@@ -17,12 +19,12 @@ constexpr int kLastRate = 46;
 constexpr int kShopElementType = 10;
 constexpr int kLineTargetByte = 11;
 
-constexpr BodyRect kTitle{5, 5, 240, 15};
-constexpr BodyRect kCountRow{5, 20, 240, 15};
-constexpr BodyRect kCountValue{55, 20, 150, 15};
-constexpr BodyRect kItems{55, 35, 150, 120};
-constexpr BodyRect kRates{205, 35, 40, 120};
-constexpr BodyRect kEnter{90, 160, 50, 20};
+constexpr PopupBox kTitle{5, 5, 240, 15};
+constexpr PopupBox kCountRow{5, 20, 240, 15};
+constexpr PopupBox kCountValue{55, 20, 150, 15};
+constexpr PopupBox kItems{55, 35, 150, 120};
+constexpr PopupBox kRates{205, 35, 40, 120};
+constexpr PopupBox kEnter{90, 160, 50, 20};
 constexpr int kRowHeight = 15;
 
 // Goods row i (1..8) covers y 20 + 15i .. 34 + 15i.
@@ -34,7 +36,7 @@ constexpr int slotAt(int y) { return (y - kItems.y) / kRowHeight + 1; }
 std::string goodsText(const MAIN& m, int n)
 {
     std::string text = kntext(u8"No") + std::to_string(n);
-    if (!inSpan(n, 0, kScenarioItems - 1))
+    if (!within(n, 0, kScenarioItems - 1))
         return text;
     if (m.mitem(n).empty())
         return text + kntext(u8"  empt");
@@ -71,20 +73,20 @@ void confirmShop(MAIN& m)
 // Title, count, eight goods rows whatever the count, and "enter".
 void drawShopGoods(MAIN& m)
 {
-    bodyOutline(m, kTitle);
-    bodyText(m, kntext(u8"商品の数と商品の設定"), 40, 17);
-    bodyOutline(m, kCountRow);
-    bodyText(m, kntext(u8"商品数　") + std::to_string(m.td1(0)), 60, 32);
+    popupOutline(m, kTitle);
+    popupText(m, kntext(u8"商品の数と商品の設定"), 40, 17);
+    popupOutline(m, kCountRow);
+    popupText(m, kntext(u8"商品数　") + std::to_string(m.td1(0)), 60, 32);
     for (int i = 1; i <= kGoodsSlots; ++i) {
         const int t = rowTop(i);
-        bodyOutline(m, {5, t, 50, kRowHeight});
-        bodyOutline(m, {kItems.x, t, kItems.w, kRowHeight});
-        bodyOutline(m, {kRates.x, t, kRates.w, kRowHeight});
-        bodyText(m, kntext(u8"商品") + std::to_string(i), 8, t + 12);
-        bodyText(m, goodsText(m, m.td1(i)), 60, t + 12);
-        bodyText(m, rateText(m.td1(i + kRateOffset)), 210, t + 12);
+        popupOutline(m, {5, t, 50, kRowHeight});
+        popupOutline(m, {kItems.x, t, kItems.w, kRowHeight});
+        popupOutline(m, {kRates.x, t, kRates.w, kRowHeight});
+        popupText(m, kntext(u8"商品") + std::to_string(i), 8, t + 12);
+        popupText(m, goodsText(m, m.td1(i)), 60, t + 12);
+        popupText(m, rateText(m.td1(i + kRateOffset)), 210, t + 12);
     }
-    drawEnterBox(m, kEnter);
+    drawEnterButton(m, kEnter.x, kEnter.y);
 }
 
 // "enter" (or Return) writes the element; the count, item and rate cells
@@ -93,11 +95,11 @@ bool pressShopGoods(MAIN& m, int x, int y)
 {
     if (confirms(kEnter, x, y))
         confirmShop(m);
-    else if (kCountValue.holds(x, y))
+    else if (kCountValue.contains(x, y))
         m.td1(0) = kntas(m, m.td1(0), kGoodsSlots, 0);
-    else if (kItems.holds(x, y))
+    else if (kItems.contains(x, y))
         m.td1(slotAt(y)) = kntas(m, m.td1(slotAt(y)), kScenarioItems - 1, 0);
-    else if (kRates.holds(x, y))
+    else if (kRates.contains(x, y))
         m.td1(slotAt(y) + kRateOffset) = kntas(m, m.td1(slotAt(y) + kRateOffset), kLastRate, 0);
     return false;
 }

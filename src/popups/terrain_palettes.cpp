@@ -3,6 +3,8 @@
 #include "map/chip_memories.h"
 #include "palette/usable_entries.h"
 #include "popups/chip_popup_parts.h"
+#include "popups/pick_targets.h"
+#include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
@@ -49,14 +51,14 @@ constexpr int kCell = 24;
 constexpr int kChipsPerRow = 20;
 constexpr int kPlainRows = 5;
 
-constexpr BodyRect kChipArea{5, 5, 480, 192};
-constexpr BodyRect kPieceBox{490, 30, 24, 24};  // page back in the plain family
-constexpr BodyRect kBaseBox{490, 80, 24, 24};   // page forward in the plain family
-constexpr BodyRect kFamilyButton{500, 170, 24, 24};
-constexpr BodyRect kOkBox{490, 130, 24, 24};
-constexpr BodyRect kSecondOkBox{514, 130, 24, 24};
+constexpr PopupBox kChipArea{5, 5, 480, 192};
+constexpr PopupBox kPieceBox{490, 30, 24, 24};  // page back in the plain family
+constexpr PopupBox kBaseBox{490, 80, 24, 24};   // page forward in the plain family
+constexpr PopupBox kFamilyButton{500, 170, 24, 24};
+constexpr PopupBox kOkBox{490, 130, 24, 24};
+constexpr PopupBox kSecondOkBox{514, 130, 24, 24};
 // The memories: two columns of five cells, 0..4 and 5..9.
-constexpr BodyRect memoryColumn(int c) { return {560 + 50 * c, 23, 24, 5 * kCell}; }
+constexpr PopupBox memoryColumn(int c) { return {560 + 50 * c, 23, 24, 5 * kCell}; }
 constexpr int kMemoriesPerColumn = 5;
 
 // GFiroiro's arrow and cycle buttons.
@@ -69,7 +71,7 @@ constexpr int kIconY = 24;
 constexpr int kLastStageCell = 16;
 constexpr int kChipCodeByte = 5; // of a chip change element, two bytes
 
-bool compositeFamily(int f) { return inSpan(f, Naname, Kabegiwa); }
+bool compositeFamily(int f) { return within(f, Naname, Kabegiwa); }
 
 // The chip list that the chip area shows for a composite family.
 int chipAreaList(const MAIN& m)
@@ -92,10 +94,10 @@ int selectedCode(const MAIN& m, bool secondVariant)
 // Whether the registers describe a selection the palette can show.
 bool selectionReadable(MAIN& m)
 {
-    if (!inSpan(m.td(3), 0, kBasePart))
+    if (!within(m.td(3), 0, kBasePart))
         return false;
     if (m.td(6) == PlainChips)
-        return inSpan(m.td(5), 0, kPlainPages - 1) && inSpan(m.td(4), kVoid, kLastPlainCode);
+        return within(m.td(5), 0, kPlainPages - 1) && within(m.td(4), kVoid, kLastPlainCode);
     if (!compositeFamily(m.td(6)))
         return false;
     const CompositeFamily& f = kComposites[m.td(6)];
@@ -103,8 +105,8 @@ bool selectionReadable(MAIN& m)
 }
 
 // The stage cell a movie palette writes to, or -1.
-int stageColumn(const MAIN& m) { return m.td(2) >= 0 && inSpan(m.td(2) % 100, 0, kLastStageCell) ? m.td(2) % 100 : -1; }
-int stageRow(const MAIN& m) { return m.td(2) >= 0 && inSpan(m.td(2) / 100, 0, kLastStageCell) ? m.td(2) / 100 : -1; }
+int stageColumn(const MAIN& m) { return m.td(2) >= 0 && within(m.td(2) % 100, 0, kLastStageCell) ? m.td(2) % 100 : -1; }
+int stageRow(const MAIN& m) { return m.td(2) >= 0 && within(m.td(2) / 100, 0, kLastStageCell) ? m.td(2) / 100 : -1; }
 
 // Once, when the palette first shows: registers it cannot read (left by an
 // earlier pop-up, or a code no palette page holds) become a selection it can.
@@ -118,10 +120,10 @@ void settleOpenedPalette(MAIN& m)
     m.awn(5) = 1;
     if (selectionReadable(m))
         return;
-    if (!inSpan(m.td(3), 0, kBasePart))
+    if (!within(m.td(3), 0, kBasePart))
         m.td(3) = 0;
     if (popupOpen(m, PopupKind::TerrainPalettePopup) && m.td(6) == PlainChips &&
-        inSpan(m.td(4), kVoid, kLastPlainCode)) {
+        within(m.td(4), kVoid, kLastPlainCode)) {
         m.td(5) = std::clamp(m.td(5), 0, kPlainPages - 1);
         return;
     }
@@ -175,22 +177,22 @@ void pickListEntry(MAIN& m, int column, int row)
 // The plain family: the page, its arrows, the chosen chip and the family's name.
 void drawPlainFamily(MAIN& m)
 {
-    if (inSpan(m.td(5), 0, kPlainPages - 1))
-        bodyPiece(m, GFfdBuffer, 0, 120 * m.td(5), kChipArea.w, kPlainRows * kCell, kChipArea.x, kChipArea.y);
-    bodyPiece(m, GFiroiroBuffer, kForwardIconX, kIconY, kCell, kCell, kBaseBox.x, kBaseBox.y);
-    bodyPiece(m, GFiroiroBuffer, kBackIconX, kIconY, kCell, kCell, kPieceBox.x, kPieceBox.y);
-    bodyText(m, kntext(u8"選択ＯＫ"), 500, 120);
+    if (within(m.td(5), 0, kPlainPages - 1))
+        popupSheetPiece(m, GFfdBuffer, 0, 120 * m.td(5), kChipArea.w, kPlainRows * kCell, kChipArea.x, kChipArea.y);
+    popupSheetPiece(m, GFiroiroBuffer, kForwardIconX, kIconY, kCell, kCell, kBaseBox.x, kBaseBox.y);
+    popupSheetPiece(m, GFiroiroBuffer, kBackIconX, kIconY, kCell, kCell, kPieceBox.x, kPieceBox.y);
+    popupText(m, kntext(u8"選択ＯＫ"), 500, 120);
     fnpatu2(m, m.awn(0) + kOkBox.x, m.awn(1) + kOkBox.y, m.td(4), PopupLayerBuffer, 1);
-    bodyText(m, kntext(u8"通常地形"), 30, 210);
+    popupText(m, kntext(u8"通常地形"), 30, 210);
 }
 
 // A composite family: the list, the piece and base boxes, the OK box (two
 // for ナナメ), the family's name, and the red frame on the part chosen.
 void drawCompositeFamily(MAIN& m)
 {
-    bodyText(m, kntext(u8"P1"), 500, 20);
-    bodyText(m, kntext(u8"P2"), 500, 70);
-    bodyText(m, kntext(u8"合成ＯＫ"), 500, 120);
+    popupText(m, kntext(u8"P1"), 500, 20);
+    popupText(m, kntext(u8"P2"), 500, 70);
+    popupText(m, kntext(u8"合成ＯＫ"), 500, 120);
     if (compositeFamily(m.td(6))) {
         const CompositeFamily& f = kComposites[m.td(6)];
         fnover3(m, chipAreaList(m));
@@ -200,7 +202,7 @@ void drawCompositeFamily(MAIN& m)
         fnpatu2(m, x + kOkBox.x, y + kOkBox.y, selectedCode(m, false), PopupLayerBuffer, 1);
         if (m.td(6) == Naname)
             fnpatu2(m, x + kSecondOkBox.x, y + kSecondOkBox.y, selectedCode(m, true), PopupLayerBuffer, 1);
-        bodyText(m, kntext(f.name), 30, 210);
+        popupText(m, kntext(f.name), 30, 210);
     }
     knakawaku(m, m.awn(0) + kPieceBox.x, m.awn(1) + kPieceBox.y + 50 * m.td(3), kCell - 1, kCell - 1,
               PopupLayerBuffer);
@@ -219,14 +221,14 @@ void drawTerrainPalette(MAIN& m)
         drawCompositeFamily(m);
     for (int n = 0; n < 10; ++n) {
         const int c = n / kMemoriesPerColumn, r = n % kMemoriesPerColumn;
-        const BodyRect column = memoryColumn(c);
-        bodyText(m, std::to_string(n), column.x - 10, 40 + kCell * r);
+        const PopupBox column = memoryColumn(c);
+        popupText(m, std::to_string(n), column.x - 10, 40 + kCell * r);
         fnpatu2(m, m.awn(0) + column.x, m.awn(1) + column.y + kCell * r, m.qzmap(n), PopupLayerBuffer, 1);
         knakawaku(m, m.awn(0) + column.x, m.awn(1) + column.y + kCell * r, kCell - 1, kCell - 1, PopupLayerBuffer);
     }
-    bodyText(m, kntext(u8"↑"), 590, 158);
-    bodyText(m, kntext(u8"※登録は不可"), 560, 170);
-    bodyPiece(m, GFiroiroBuffer, kFamilyIconX, kIconY, kCell, kCell, kFamilyButton.x, kFamilyButton.y);
+    popupText(m, kntext(u8"↑"), 590, 158);
+    popupText(m, kntext(u8"※登録は不可"), 560, 170);
+    popupSheetPiece(m, GFiroiroBuffer, kFamilyIconX, kIconY, kCell, kCell, kFamilyButton.x, kFamilyButton.y);
 }
 
 // Regions in a fixed order: chip area, the two part (or page) boxes, the
@@ -235,33 +237,33 @@ bool pressTerrainPalette(MAIN& m, int x, int y)
 {
     settleOpenedPalette(m);
     const bool plain = m.td(6) == PlainChips;
-    if (kChipArea.holds(x, y)) {
+    if (kChipArea.contains(x, y)) {
         const int column = (x - kChipArea.x) / kCell, row = (y - kChipArea.y) / kCell;
         if (plain)
             pickPlainChip(m, column, row);
         else if (compositeFamily(m.td(6)))
             pickListEntry(m, column, row);
-    } else if (kPieceBox.holds(x, y)) {
+    } else if (kPieceBox.contains(x, y)) {
         if (plain)
             m.td(5) = m.td(5) - 1 < 0 ? kPlainPages - 1 : m.td(5) - 1;
         else
             m.td(3) = 0;
-    } else if (kBaseBox.holds(x, y)) {
+    } else if (kBaseBox.contains(x, y)) {
         if (plain)
             m.td(5) = (m.td(5) + 1) % kPlainPages;
         else
             m.td(3) = kBasePart;
-    } else if (kFamilyButton.holds(x, y)) {
+    } else if (kFamilyButton.contains(x, y)) {
         m.td(6) = (m.td(6) + 1) % kFamilies;
         m.td(4) = 0;
         m.td(5) = 0;
-    } else if (memoryColumn(0).holds(x, y) || memoryColumn(1).holds(x, y)) {
-        const int c = memoryColumn(0).holds(x, y) ? 0 : 1;
+    } else if (memoryColumn(0).contains(x, y) || memoryColumn(1).contains(x, y)) {
+        const int c = memoryColumn(0).contains(x, y) ? 0 : 1;
         fnsetmapc(m, kMemoriesPerColumn * c + (y - memoryColumn(c).y) / kCell);
-    } else if (kOkBox.holds(x, y)) {
+    } else if (kOkBox.contains(x, y)) {
         if (plain || compositeFamily(m.td(6)))
             confirmCode(m, selectedCode(m, false));
-    } else if (kSecondOkBox.holds(x, y)) {
+    } else if (kSecondOkBox.contains(x, y)) {
         if (m.td(6) == Naname)
             confirmCode(m, selectedCode(m, true));
     }
@@ -274,10 +276,10 @@ void drawTerrainVariants(MAIN& m) { fnover3(m, m.td(2)); }
 // An entry of the list becomes the sub-tool's piece (td(4) = 0) or base.
 bool pressTerrainVariants(MAIN& m, int x, int y)
 {
-    if (!kChipArea.holds(x, y))
+    if (!kChipArea.contains(x, y))
         return false;
     const int n = (x - kChipArea.x) / kCell + kChipsPerRow * ((y - kChipArea.y) / kCell);
-    if (n > m.td(3) || fndatamcn(m, n, m.td(2)) < 0 || !inSpan(m.td(4), 0, 1))
+    if (n > m.td(3) || fndatamcn(m, n, m.td(2)) < 0 || !within(m.td(4), 0, 1))
         return false;
     m.pal(4 + m.td(4)) = n;
     closePopup(m);
