@@ -2,6 +2,7 @@
 // kind, its arguments, its working record and its frame, and what the
 // dialog shows and writes.
 
+#include "files/event_file.h"
 #include "events/events_fixture.h"
 
 #include "state/popup_kinds.h"
@@ -196,7 +197,7 @@ TEST_F(ElementEditors, GoingToTheCalledEventShowsItsScriptKeepingThePalette)
     EXPECT_EQ((std::array{m.pal(0), m.mxy(0), m.pal(3), m.pal(1), m.pal(4), m.pal(5)}),
               (std::array{44, 3, 2, 5, 7, 0}));
     EXPECT_EQ(w.desktop.soundFileNames(), QStringList({"oto66.wav"}));
-    EXPECT_EQ(editedEventScript(m), &m.midc(3, 2, 57));
+    EXPECT_EQ(currentEventScript(m), &m.midc(3, 2, 57));
 }
 
 TEST_F(ElementEditors, AnEventCallNamingNoMapEventGoesNowhere)
