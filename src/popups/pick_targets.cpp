@@ -3,11 +3,9 @@
 #include "files/event_file.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
-#include "state/screen_modes.h"
 
 namespace {
 
-constexpr int kEventsPerListPage = 10;
 constexpr int kCatalogueRowsPerPage = 25;
 
 } // namespace

@@ -11,8 +11,10 @@
 
 struct MAIN;
 
-// Replaces byte `position` (1-based) of the edited script by `value`; the
-// script keeps its length, so a position past its end writes nothing.
+// Replaces byte `position` (1-based) of the script of the event being edited
+// (the selected map event of the map-events screen, or the selected special
+// event) by `value`; the script keeps its length, so a position past its end
+// writes nothing, and so does a selection that names no event.
 void setEditedScriptByte(MAIN& m, int position, int value);
 // Replaces byte `position` (2 or more) of element record `slot` (0..9999) by
 // `value`. An empty slot is no record and takes nothing; a record shorter

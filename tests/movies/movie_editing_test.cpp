@@ -5,6 +5,7 @@
 #include "movies/movie_fixture.h"
 
 #include "render/buffers.h"
+#include "state/popup_kinds.h"
 #include "state/popup_life.h"
 
 #include <array>
@@ -40,17 +41,19 @@ protected:
         const Slot none{0, 0, 0}, placed0{2000, 8, 8}, placed1{6004, 3, 4}, moved0{2003, 8, 8}, moved1{6004, 2, 5};
         EXPECT_EQ(actor(0), s == 0 ? none : s <= 2 ? placed0 : moved0);
         EXPECT_EQ(actor(1), s == 0 ? none : s <= 2 ? placed1 : moved1);
-        EXPECT_EQ(m.mapd(6, 11, 1), s >= 5 ? 40 : m.mapd(1, 11, 1));
+        EXPECT_EQ(m.mapd(6, 11, 1), s >= 5 ? picked : m.mapd(1, 11, 1));
         EXPECT_EQ(m.mapd5(6, 12, 1), s >= 6 ? 0 : m.mapd5(1, 12, 1));
         EXPECT_EQ(m.staffm, s >= 7 ? message : std::string());
     }
     std::string message;
+    int picked = -1; // the terrain picked for the change step
 };
 
 TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
 {
     paintTestMap(1, 0, 2);
     m.mapd5(1, 12, 1) = 33;
+    m.mapd(1, 11, 1) = 999; // unlike any chip the terrain palette offers first
     const std::vector<int> maps = storedMaps();
 
     // Step 0, a scene on map 1 scrolled to (10, 1).
@@ -65,7 +68,7 @@ TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
     // Step 1, two actors placed on the stage.
     pressNext();
     pressType(2);
-    m.miti(0, 0) = 2000; // the graphics and the moves, as their pickers write them
+    m.miti(0, 0) = 2000; // the graphics, as their picker writes them
     m.miti(1, 0) = 6004;
     pressStage(8, 8);
     pressPaletteCell(1); // actor slot 1
@@ -77,9 +80,17 @@ TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
     // view scrolls right.
     pressNext();
     pressType(3);
-    m.miti(0, 0) = 14;
-    m.miti(1, 0) = 2;
-    m.miti(30, 0) = 4;
+    auto pickInPopup = [&](PopupKind kind, int x, int y) {
+        ASSERT_EQ(m.td(1), int(kind));
+        click(m.awn(0) + x, m.awn(1) + y);
+        EXPECT_EQ(m.td(1), 0);
+    };
+    pressPaletteCell(0);
+    pickInPopup(PopupKind::ActorMovePopup, 5 + 24 * 4 + 12, 5 + 24 + 12); // code 14
+    pressPaletteCell(1);
+    pickInPopup(PopupKind::ActorMovePopup, 5 + 24 + 12, 5 + 12); // code 2
+    pressPaletteCell(30);
+    pickInPopup(PopupKind::ViewScrollPopup, 5 + 24 * 3 + 12, 5 + 12); // right
     pressWrite();
     EXPECT_EQ(valuesOf(m.mov(0, 2)), valuesOf(movesStep({{0, 14}, {1, 2}}, 4)));
 
@@ -106,11 +117,15 @@ TEST_F(MovieEditing, AMovieOfEveryStepTypeReplaysStepByStep)
     pressNext();
     pressType(6);
     pressStage(8, 8);
-    ASSERT_EQ(m.td(1), 130);
-    m.miti(m.td(2) % 100, m.td(2) / 100) = 41; // the pick: terrain code 40
-    closePopup(m);
+    ASSERT_EQ(m.td(1), int(PopupKind::TerrainPaletteMoviePopup));
+    click(m.awn(0) + 5 + 24 * 2 + 12, m.awn(1) + 5 + 24 + 12); // a plain chip
+    click(m.awn(0) + 495, m.awn(1) + 135);                    // its OK
+    ASSERT_EQ(m.td(1), 0);
+    picked = m.miti(8, 8) - 1;
+    ASSERT_GE(picked, 0);
+    ASSERT_NE(picked, m.mapd(1, 11, 1)) << "the change must show";
     pressWrite();
-    EXPECT_EQ(valuesOf(m.mov(0, 5)), valuesOf(changesStep(6, {{8, 8, 41}})));
+    EXPECT_EQ(valuesOf(m.mov(0, 5)), valuesOf(changesStep(6, {{8, 8, picked + 1}})));
 
     // Step 6, an object removed.
     pressNext();
