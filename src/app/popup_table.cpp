@@ -1,14 +1,23 @@
 #include "app/popup_table.h"
 
+#include "popups/battle_and_target.h"
 #include "popups/condition_editor.h"
 #include "popups/confirmations.h"
 #include "popups/cp_lists.h"
 #include "popups/encyclopedia_data.h"
+#include "popups/graphic_pickers.h"
+#include "popups/item_branch.h"
+#include "popups/item_exchange.h"
 #include "popups/item_lists.h"
+#include "popups/location_pickers.h"
+#include "popups/look_and_card.h"
 #include "popups/name_lists.h"
+#include "popups/object_pickers.h"
 #include "popups/picture_composition.h"
 #include "popups/search_results.h"
+#include "popups/shop_goods.h"
 #include "popups/stored_events.h"
+#include "popups/terrain_palettes.h"
 
 namespace {
 
@@ -18,32 +27,32 @@ using K = PopupKind;
 // inside it; a press outside closes it like every pop-up.
 //  kind, body drawn, press answered, takes Return/Enter, shared rectangles
 const PopupEntry kPopups[] = {
-    {K::MapEventGraphicPopup},
-    {K::ElementGraphicPopup},
-    {K::ActorGraphicPopup},
-    {K::CompanionGraphicPopup},
-    {K::ElementGraphicAltPopup},
-    {K::MessageGraphicPopup},
-    {K::HeaderMessageGraphicPopup},
-    {K::PortraitGraphicPopup},
-    {K::SameMapLocationPopup},
-    {K::SameMapLocationAt6Popup},
-    {K::MapLocationPopup},
-    {K::ShopGoodsPopup},
-    {K::ObjectSheetPopup},
-    {K::ObjectSheetMoviePopup},
-    {K::ActorMovePopup},
-    {K::ViewScrollPopup},
-    {K::MoveFlagPopup},
-    {K::ItemExchangePopup},
-    {K::BattleSettingPopup},
-    {K::EventChipTargetPopup},
-    {K::ItemBranchPopup},
-    {K::TerrainPaletteMoviePopup},
-    {K::TerrainPalettePopup},
-    {K::ItemDetailPopup},
-    {K::LookAroundPopup},
-    {K::TerrainVariantPopup},
+    {K::MapEventGraphicPopup, drawGraphicPicker, pressGraphicPicker},
+    {K::ElementGraphicPopup, drawGraphicPicker, pressGraphicPicker},
+    {K::ActorGraphicPopup, drawGraphicPicker, pressGraphicPicker},
+    {K::CompanionGraphicPopup, drawGraphicPicker, pressGraphicPicker},
+    {K::ElementGraphicAltPopup, drawGraphicPicker, pressGraphicPicker},
+    {K::MessageGraphicPopup, drawGraphicPicker, pressGraphicPicker},
+    {K::HeaderMessageGraphicPopup, drawGraphicPicker, pressGraphicPicker},
+    {K::PortraitGraphicPopup, drawGraphicPicker, pressGraphicPicker},
+    {K::SameMapLocationPopup, drawLocationPicker, pressLocationPicker, true},
+    {K::SameMapLocationAt6Popup, drawLocationPicker, pressLocationPicker, true},
+    {K::MapLocationPopup, drawLocationPicker, pressLocationPicker, true},
+    {K::ShopGoodsPopup, drawShopGoods, pressShopGoods, true},
+    {K::ObjectSheetPopup, drawObjectPicker, pressObjectPicker},
+    {K::ObjectSheetMoviePopup, drawObjectPicker, pressObjectPicker},
+    {K::ActorMovePopup, drawMovePicker, pressMovePicker},
+    {K::ViewScrollPopup, drawMovePicker, pressMovePicker},
+    {K::MoveFlagPopup, drawMovePicker, pressMovePicker},
+    {K::ItemExchangePopup, drawItemExchange, pressItemExchange},
+    {K::BattleSettingPopup, drawBattleSetting, pressBattleSetting, true},
+    {K::EventChipTargetPopup, drawEventTarget, pressEventTarget, true},
+    {K::ItemBranchPopup, drawItemBranch, pressItemBranch, true},
+    {K::TerrainPaletteMoviePopup, drawTerrainPalette, pressTerrainPalette},
+    {K::TerrainPalettePopup, drawTerrainPalette, pressTerrainPalette},
+    {K::ItemDetailPopup, drawItemDetail},
+    {K::LookAroundPopup, drawLookAround, pressLookAround, true},
+    {K::TerrainVariantPopup, drawTerrainVariants, pressTerrainVariants},
     {K::SoundForScriptPopup, drawNameList, pressNameList},
     {K::CopyAllItemsPopup, drawCopyAllItems, pressCopyAllItems, true},
     {K::CopyItemPopup, drawCopyItem, pressCopyItem},

@@ -45,10 +45,8 @@ constexpr std::u8string_view kRecoveries[11] = {
 // The name tables of fnomainevname.
 enum NameTable : int { SoundNames = 0, MusicNames = 1, WaitNames = 2, SpotlightNames = 3, BlackSpotNames = 4 };
 
-constexpr int kCompanions = 10;
 constexpr int kRemoveCompanion = 10, kStoreCompanion = 11;
 constexpr int kClearMinusCp = 45, kClearPlusCp = 46;
-constexpr int kMovies = 40;
 constexpr int kBookmarkCode = 116;
 
 // A number as its decimal text.
@@ -122,7 +120,7 @@ EventLine companionLine(MAIN& m, const CommandSource& c)
     if (c.p == kStoreCompanion)
         return caption(kntext(u8"NPCを収納"));
     // A damaged script may name a companion past the ten: it has no name.
-    const std::string name = c.p < kCompanions ? m.npcc(c.p, 0) : std::string();
+    const std::string name = c.p < m.npcc.extent(0) ? m.npcc(c.p, 0) : std::string();
     return caption(num(c.p) + kntext(u8"/") + name + kntext(u8"を仲間に"));
 }
 
@@ -159,7 +157,7 @@ EventLine soundLine(MAIN&, const CommandSource& c)
 // 108: the movie shown, by its name when it has one.
 EventLine movieLine(MAIN& m, const CommandSource& c)
 {
-    const std::string name = c.p < kMovies ? m.moms(c.p) : std::string();
+    const std::string name = c.p < m.moms.extent(0) ? m.moms(c.p) : std::string();
     if (name.empty())
         return caption(num(c.p) + kntext(u8"番のムービー"));
     return caption(num(c.p) + kntext(u8"番の") + name);

@@ -29,7 +29,6 @@ constexpr PageTarget kTargets[2] = {
 
 constexpr int kRows = 10;
 constexpr int kRowHeight = 30;
-constexpr int kPoolSize = 10200;       // evea(0..10199), the clipboard slots included
 constexpr int kTypesWithBanner = 32;   // types 0..31 have their banner in GFevnai
 constexpr int kIconSize = 30;
 constexpr int kIconSheetHeight = 150;  // GFEVM: 16 × 5 cells
@@ -122,7 +121,7 @@ void drawRow(MAIN& m, const std::string& script, int lines, const PageTarget& t,
     // the pool or to a free record (only in damaged data) names no element:
     // the row keeps its number alone.
     const int index = elementReference(b1, b2);
-    if (index >= kPoolSize || m.evea(index).empty())
+    if (index >= m.evea.extent(0) || m.evea(index).empty())
         return;
     const std::string& record = m.evea(index);
     const int type = byteAt(record, 1);

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::u8string_view kComparisons[3] = {u8"以上", u8"以下", u8"同じ"};
 
-constexpr int kScenarioItems = 200;
-constexpr int kWorldItemNames = 10;
 constexpr int kItemNameLength = 15; // byte 15 of an item record: its name's length
 constexpr int kEncyclopediaField = 2;
 constexpr int kEncyclopediaUnset = 5;
@@ -38,7 +36,7 @@ std::string offsetTargetText(int v) { return v == 0 ? kntext(u8"なし") : std::
 // A slot outside the scenario item list reads as empty.
 const std::string* scenarioItem(const MAIN& m, int i)
 {
-    if (i < 0 || i >= kScenarioItems || m.mitem(i).empty())
+    if (i < 0 || i >= m.mitem.extent(0) || m.mitem(i).empty())
         return nullptr;
     return &m.mitem(i);
 }
@@ -52,7 +50,7 @@ std::string itemName(const std::string& record)
 // World item names live in ein(i, 0); scripts may hold larger numbers.
 std::string worldItemName(const MAIN& m, int i)
 {
-    if (i < 0 || i >= kWorldItemNames)
+    if (i < 0 || i >= m.ein.extent(0))
         return {};
     return m.ein(i, 0);
 }

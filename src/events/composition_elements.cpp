@@ -22,23 +22,10 @@ constexpr int kLayerEntries = 20;
 // Value reference kinds of the compare condition's operands.
 enum Operand : int { HeroValue = 0, EventX = 1, EventStart = 3, Constant = 4, ClockValue = 5 };
 
-// Whether every map excerpt of a composition names a map of the world.
-bool excerptsOnWorldMaps(const MAIN& m, int slot)
-{
-    for (int k = 0; k < kLayers; ++k) {
-        const int first = 2 + kLayerBytes * k;
-        if (recordByte(m, slot, first) == kMapExcerpt && recordByte(m, slot, first + 1) > 4)
-            return false;
-    }
-    return true;
-}
-
 // The composition editor works on the five layers unpacked into td1: the
 // kind, then either the nine map-excerpt bytes or six base-256 parameters.
 void openComposition(MAIN& m, const ElementClick& c)
 {
-    if (!excerptsOnWorldMaps(m, c.slot))
-        return;
     m.td1.fill(0);
     m.td(2) = c.slot;
     openPopup(m, K::PictureCompositionPopup, 300, 10, 55 + 30 * c.row);
@@ -60,26 +47,10 @@ void openComposition(MAIN& m, const ElementClick& c)
 std::string compositionDefaults() { return zeroBytes(kLayers * kLayerBytes); }
 void compositionClick(MAIN& m, const ElementClick& c) { openComposition(m, c); }
 
-// Whether every event position operand names a map event of the world (the
-// editor shows that event's name).
-bool operandsOnMapEvents(const MAIN& m, int slot)
-{
-    for (int i = 0; i <= 1; ++i) {
-        const int first = 4 + 4 * i;
-        const int kind = recordByte(m, slot, first);
-        if (kind >= EventX && kind <= EventStart &&
-            !isMapEvent(recordByte(m, slot, first + 1), recordByte(m, slot, first + 2), recordByte(m, slot, first + 3)))
-            return false;
-    }
-    return true;
-}
-
 // The condition editor works on the comparison and both operands unpacked
 // into td1, each operand's bytes where its kind keeps them.
 void openCondition(MAIN& m, const ElementClick& c)
 {
-    if (!operandsOnMapEvents(m, c.slot))
-        return;
     m.td(2) = c.slot;
     m.td1.fill(0);
     m.td1(0) = recordByte(m, c.slot, 12);

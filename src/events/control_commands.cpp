@@ -24,7 +24,7 @@ constexpr Parameter kParameters[] = {
     {39, 0},  {100, 0}, {142, 3}, {199, 0}, {69, 0}, {9, 0},  {10, 0}, {215, 1},
     {9, 0},   {5, 0},  {225, 18}, {101, 0}, {39, 0}, {61, 0},
 };
-static_assert(std::size(kParameters) == kLastCommand - kFirstCommand + 1);
+static_assert(std::size(kParameters) == kLastCommand - kFirstControlCommand + 1);
 
 // A command's list pop-up: the kind, whether it opens on its first page, and
 // its frame; the tail points at the clicked row.
@@ -71,9 +71,9 @@ int insertedParameter(int code) { return code == kGoToLineCommand ? 100 : 0; }
 void FNeplus(MAIN& m, std::string script, int position, int index)
 {
     const int code = index + 99;
-    if (code < kFirstCommand || code > kLastCommand || position < 2 || position > byteLength(script))
+    if (code < kFirstControlCommand || code > kLastCommand || position < 2 || position > byteLength(script))
         return;
-    const Parameter& p = kParameters[std::size_t(code - kFirstCommand)];
+    const Parameter& p = kParameters[std::size_t(code - kFirstControlCommand)];
     const int v = kntas(m, byteAt(script, position), p.max, p.filter);
     script = knmid(script, position, oneByte(v));
     storeEditedScript(m, script);

@@ -3,12 +3,13 @@
 // The control commands of a script (codes 100..121): the parameter each
 // keeps in its line, how a click steps it, and the list that picks it.
 
+#include "files/value_checks.h"
+
 #include <string>
 
 struct MAIN;
 
-// The first and last control command codes.
-inline constexpr int kFirstCommand = 100;
+// The last control command code; the first is kFirstControlCommand.
 inline constexpr int kLastCommand = 121;
 // The go-to-line command, the one command inserted with a parameter of 100 (none).
 inline constexpr int kGoToLineCommand = 103;

@@ -1,8 +1,10 @@
 #include "events/script_editing.h"
 
+#include "state/ranges.h"
 #include "events/control_commands.h"
 #include "events/element_frame.h"
 #include "events/line_targets.h"
+#include "files/event_file.h"
 #include "files/value_checks.h"
 #include "palette/event_chips.h"
 #include "state/element_pool.h"
@@ -28,8 +30,6 @@ constexpr int kRowHeight = 30;
 constexpr int kLastPage = 9;
 constexpr int kLinesPerPage = 10;
 
-bool within(int v, int from, int to) { return v >= from && v <= to; }
-
 // The edited script as a sound text: a count byte and exactly two bytes a
 // line. A count that promises more lines than the text holds is cut down to
 // the complete lines, so no line is read past the end.
@@ -45,7 +45,7 @@ std::string newLine(MAIN& m)
 {
     const int selection = m.pal(0);
     if (selection <= kLastCommandChip) {
-        const int code = kFirstCommand + selection;
+        const int code = kFirstControlCommand + selection;
         return oneByte(code) + oneByte(insertedParameter(code));
     }
     const int slot = fnevst2(m, 0);
@@ -110,23 +110,9 @@ void clickLine(MAIN& m, const std::string& script, int x, int y, int k)
 
 } // namespace
 
-std::string* editedEventScript(MAIN& m)
-{
-    if (inScreenMode(m, ScreenMode::MapEventsMode)) {
-        const int map = m.mxy(0), area = m.pal(3), number = m.pal(4) + kLinesPerPage * m.pal(1);
-        if (!isMapEvent(map, area, number))
-            return nullptr;
-        return &m.midc(map, area, number);
-    }
-    const int slot = kLinesPerPage * m.pal(3) + m.pal(2);
-    if (slot < 0 || slot >= int(decltype(m.tev)::size))
-        return nullptr;
-    return &m.tev(slot);
-}
-
 void storeEditedScript(MAIN& m, const std::string& script)
 {
-    if (std::string* place = editedEventScript(m))
+    if (std::string* place = currentEventScript(m))
         *place = script;
 }
 

@@ -14,9 +14,5 @@ void FNevp1(MAIN& m, std::string script, int delta);
 // k = 1: the number of free element records; k = 0: the first free one, or -1.
 int fnevst2(const MAIN& m, int k);
 
-// Where the edited event keeps its script: the selected map event in the
-// map-events screen, the selected special event otherwise; nothing when the
-// selection names no event.
-std::string* editedEventScript(MAIN& m);
 // Stores a whole script into the edited event.
 void storeEditedScript(MAIN& m, const std::string& script);

@@ -5,20 +5,14 @@
 #include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
-#include "files/catalogue_file.h"
 #include "files/item_library.h"
 #include "items/item_record.h"
 #include "panel/item_card.h"
 #include "render/buffers.h"
 #include "render/primitives.h"
-#include "state/app_folder.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
-#include "platform/cp932.h"
 
-#include <QDir>
-
-#include <memory>
 #include <string>
 
 namespace {
@@ -32,24 +26,13 @@ constexpr int kLibraryItems = 100;
 // The number of the last list page (at least page 0).
 int lastPage(const MAIN& m) { return (m.pal(5) - 1) / kRows; }
 
-// Whether the listed file `name` holds items that a load takes in.
-bool itemFileLoads(const MAIN& m, const std::string& name)
-{
-    const QString folder = besideApplication(m, QStringLiteral("itemdb"));
-    auto data = std::make_unique<CatalogueData>();
-    const auto read = [&](std::string_view bytes) { return readItemLibraryFile(bytes, *data); };
-    return loadFile(QDir(folder).filePath(cp932ToQString(name)), kWholeFile, read).ok();
-}
-
 // Loads the file of row r (1..8) and marks the row, unless the load fails:
 // then the row stays unmarked and a mark of another row stays where it was.
 void loadRow(MAIN& m, int r)
 {
-    const bool loads = itemFileLoads(m, m.ifname(r - 1));
     const int marked = m.pal(4);
     m.pal(4) = r;
-    ITload(m);
-    if (!loads)
+    if (!ITload(m))
         m.pal(4) = marked == r ? 0 : marked;
 }
 

@@ -7,6 +7,7 @@
 
 #include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
+#include "files/value_checks.h"
 #include "render/buffers.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
@@ -31,7 +32,6 @@ constexpr int kFirstGroupRecord = 5; // tev(5)..tev(9)
 constexpr int kGroupHead = 6;        // group number and five monsters
 constexpr int kMemberTextBytes = 250;
 
-constexpr int kLargestSetting = 31;
 constexpr int kLargestGroupNumber = 49;
 constexpr int kLargestMonster = 248;
 constexpr int kMemberFilter = 15;    // no boss monsters
@@ -134,7 +134,7 @@ void pressLayerTable(MAIN& m, int x, int n)
     } else if (within(x, 26, 49)) {
         m.mapd3(map, n, 0) = fnakey(m, 0) ? -1 : m.pal(0) + 100 * m.pal(2);
     } else if (within(x, 78, 129)) {
-        m.mapd3(map, n, 1) = kntas(m, m.mapd3(map, n, 1), kLargestSetting, 0);
+        m.mapd3(map, n, 1) = kntas(m, m.mapd3(map, n, 1), kLargestEncounterSetting, 0);
     }
 }
 

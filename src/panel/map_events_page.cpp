@@ -7,6 +7,7 @@
 
 #include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
+#include "files/value_checks.h"
 #include "map/map_view.h"
 #include "panel/script_area.h"
 #include "render/buffers.h"
@@ -27,7 +28,6 @@ constexpr int kRows = 10;        // events a list page
 constexpr int kRowHeight = 35;
 constexpr int kRowsTop = 100;    // the first row, panel and canvas y
 constexpr int kFlagPages = 16;
-constexpr int kNotPlaced = 250;  // the x cell of an event that is not on the map
 constexpr int kNameLimit = 8;
 // The view is brought to an event so that it stands ten cells in.
 constexpr int kViewMargin = 10;

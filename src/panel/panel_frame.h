@@ -5,6 +5,8 @@
 // y 0..529; its pages draw at canvas coordinates and take presses in panel
 // coordinates (canvas x − 480, canvas y).
 
+#include "state/ranges.h"
+
 struct MAIN;
 
 // Where the panel starts on the canvas.
@@ -12,10 +14,6 @@ inline constexpr int kPanelLeft = 480;
 // The tab bar: nine 30 × 30 tabs from canvas x 520 (panel x 40).
 inline constexpr int kTabBarLeft = 520;
 inline constexpr int kTabSize = 30;
-
-// Whether v lies in low..high, both ends included, as every hit box of the
-// panel counts them.
-constexpr bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 // Draws the tab bar, the red frame of the current tab and the page of the
 // current screen mode into buffer 0.

@@ -15,37 +15,30 @@
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
+#include "state/special_events.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-enum Group : int { WorldEvents = 0, Companions = 1, WorldItems = 2 };
-
 constexpr int kGroupWidth = 50;
 constexpr int kRowsTop = 125;
 constexpr int kRowHeight = 30;
-constexpr int kGroupRows[] = {4, 10, 8};
-// The four world events' labels, four two-byte characters each.
-constexpr std::u8string_view kWorldEventLabels = u8"世界開始戦闘勝利戦闘敗北戦闘退却";
-constexpr int kLabelBytes = 8;
-// The companion's graphic code: bytes 23..24 of its record npcc(r, 9).
-constexpr int kCompanionGraphicByte = 23;
 
 // The rows of one group as the page draws them.
 void drawRows(MAIN& m)
 {
     Graphics& g = m.offg(ScreenBuffer);
     const int group = m.pal(3);
-    for (int r = 0; r < kGroupRows[std::clamp(group, 0, 2)]; ++r) {
+    for (int r = 0; r < kSpecialEventRows[std::clamp(group, 0, 2)]; ++r) {
         const int top = kRowsTop + kRowHeight * r;
         if (group == WorldEvents) {
-            g.drawString(piece(kntext(kWorldEventLabels), kLabelBytes * r + 1, kLabelBytes), 485, top + 12);
+            g.drawString(worldEventLabel(r), 485, top + 12);
         } else if (group == Companions) {
             g.drawString(kntext(u8"NPC") + std::to_string(r), 485, top + 12);
             g.drawString(m.npcc(r, 0), 485, top + 27);
-            fngfnpc(m, 600, top + 3, pairAt255(m.npcc(r, 9), kCompanionGraphicByte), 24, ScreenBuffer);
+            fngfnpc(m, 600, top + 3, companionGraphic(m, r), 24, ScreenBuffer);
         } else if (group == WorldItems) {
             g.drawString(kntext(u8"Witem") + std::to_string(r), 485, top + 12);
             g.drawString(m.ein(r, 0), 535, top + 12);
@@ -59,7 +52,7 @@ void drawRows(MAIN& m)
 void pressRow(MAIN& m, int r)
 {
     const int group = m.pal(3);
-    if (group == WorldItems && r >= kGroupRows[WorldItems])
+    if (group == WorldItems && r >= kSpecialEventRows[WorldItems])
         return;
     if (fnakey(m, 0) && group == Companions) {
         m.td(2) = r;
@@ -71,7 +64,7 @@ void pressRow(MAIN& m, int r)
         W2set(m, int(DialogMode::WorldItemDescriptionEntry), r, 20);
         showEntryField(m, 0, knmojid(m.ein(r, 1), 0));
         showEntryField(m, 1, knmojid(m.ein(r, 1), 1));
-    } else if (group != WorldEvents || r < kGroupRows[WorldEvents]) {
+    } else if (group != WorldEvents || r < kSpecialEventRows[WorldEvents]) {
         m.pal(2) = r;
     }
 }

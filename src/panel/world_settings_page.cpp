@@ -7,6 +7,7 @@
 
 #include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
+#include "files/value_checks.h"
 #include "panel/encyclopedia_box.h"
 #include "render/terrain_renderer.h"
 #include "state/byte_text.h"
@@ -22,7 +23,6 @@ constexpr int kMaps = 5;
 constexpr int kCommentLines = 4;
 constexpr int kBaseNameField = 4;   // field 4 of wname(1)
 constexpr int kCommentRecordBytes = 250;
-constexpr int kLargestSizeClass = 4;
 
 // The comment record as the dialog and the page read it.
 std::string commentRecord(const MAIN& m) { return piece(m.wname(1), 1, kCommentRecordBytes); }

@@ -1,35 +1,19 @@
 #include "popups/pick_targets.h"
 
+#include "files/event_file.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
-#include "state/screen_modes.h"
 
 namespace {
 
-constexpr int kEventsPerListPage = 10;
 constexpr int kCatalogueRowsPerPage = 25;
 
 } // namespace
 
-// The map event of the map-events screen, else the special event.
-std::string* editedScript(MAIN& m)
-{
-    if (inScreenMode(m, ScreenMode::MapEventsMode)) {
-        const int map = m.mxy(0), area = m.pal(3), number = m.pal(4) + kEventsPerListPage * m.pal(1);
-        if (!within(map, 0, 4) || !within(area, 0, 7) || !within(number, 0, 199))
-            return nullptr;
-        return &m.midc(map, area, number);
-    }
-    const int slot = m.pal(3) * 10 + m.pal(2);
-    if (!within(slot, 0, 29))
-        return nullptr;
-    return &m.tev(slot);
-}
-
 // Only an existing byte is replaced: a pick never lengthens a script.
 void setEditedScriptByte(MAIN& m, int position, int value)
 {
-    std::string* script = editedScript(m);
+    std::string* script = currentEventScript(m);
     if (!script || !within(position, 1, byteLength(*script)))
         return;
     *script = knmid(*script, position, oneByte(value));

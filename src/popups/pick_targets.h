@@ -5,21 +5,16 @@
 // the catalogue item shown on the item card. Each write checks its place
 // first and writes nothing where the place does not exist.
 
+#include "state/ranges.h"
+
 #include <string>
 
 struct MAIN;
 
-// Whether v lies in lo..hi: every index a pop-up takes from a register, a
-// record or its scratch text is checked with it before use.
-inline bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-// The script of the event being edited: in the map-events screen the map
-// event (mxy(0), pal(3), pal(4) + 10 × pal(1)), in any other screen the
-// special event tev(pal(3) × 10 + pal(2)); nothing when the registers point
-// outside the tables.
-std::string* editedScript(MAIN& m);
-// Replaces byte `position` (1-based) of the edited script by `value`; the
-// script keeps its length, so a position past its end writes nothing.
+// Replaces byte `position` (1-based) of the script of the event being edited
+// (the selected map event of the map-events screen, or the selected special
+// event) by `value`; the script keeps its length, so a position past its end
+// writes nothing, and so does a selection that names no event.
 void setEditedScriptByte(MAIN& m, int position, int value);
 // Replaces byte `position` (2 or more) of element record `slot` (0..9999) by
 // `value`. An empty slot is no record and takes nothing; a record shorter

@@ -1,11 +1,13 @@
 #include "popups/search_results.h"
 
+#include "files/value_checks.h"
 #include "palette/event_search.h"
 #include "popups/popup_widgets.h"
 #include "render/graphic_renderer.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/screen_modes.h"
+#include "state/special_events.h"
 #include "tables/value_references.h"
 
 namespace {
@@ -25,9 +27,6 @@ constexpr int kFirstWorldItemSlot = 20;
 constexpr int kLastSlot = 27;
 constexpr int kEventsPerListPage = 10;
 
-// A companion's numeric record holds its graphic code at bytes 23 and 24.
-constexpr int kCompanionGraphicByte = 23;
-constexpr int kNotPlaced = 250;
 
 enum class HitKind { MapEvent, WorldEvent, Companion, WorldItem, None };
 
@@ -118,12 +117,12 @@ void drawRow(MAIN& m, int row)
         break;
     }
     case HitKind::WorldEvent:
-        popupText(m, piece(kntext(u8"世界開始戦闘勝利戦闘敗北戦闘退却"), 8 * h.index + 1, 8) + kntext(u8"時イベント"),
+        popupText(m, worldEventLabel(h.index) + kntext(u8"時イベント"),
                   48, 47 + dy);
         popupText(m, used, 178, 47 + dy);
         break;
     case HitKind::Companion:
-        graphic(pairAt255(m.npcc(h.index, 9), kCompanionGraphicByte));
+        graphic(companionGraphic(m, h.index));
         popupText(m, kntext(u8"ＮＰＣ") + std::to_string(h.index) + kntext(u8"のイベント"), 48, 47 + dy);
         popupText(m, used, 178, 47 + dy);
         popupText(m, m.npcc(h.index, 0), 55, 62 + dy);

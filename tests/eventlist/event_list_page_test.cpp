@@ -7,7 +7,6 @@
 #include "eventlist/event_list_page.h"
 
 #include "files/file_fixtures.h"
-#include "palette/event_search.h"
 #include "render/buffers.h"
 #include "render/render_fixture.h"
 #include "render/terrain_renderer.h"
@@ -167,7 +166,7 @@ TEST_F(EventListPage, SearchMarkers)
     fnomainev(m, script(lines), 1);
     for (int j = 0; j < 4; ++j) {
         SCOPED_TRACE("row " + std::to_string(j));
-        const bool found = fnmauspalken2(m, lines[std::size_t(j)].first, lines[std::size_t(j)].second);
+        const bool found = j == 0 || j == 3; // the two item removal lines
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 12; ++x) {
                 const QRgb cell = sheetPixel(GFmvcBuffer, 174 + x, 6 + y);

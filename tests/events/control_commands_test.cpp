@@ -135,11 +135,11 @@ TEST_F(ControlCommands, PreviewsPlayTheMusicOrTheSound)
 
 TEST_F(ControlCommands, FNeplusStoresTheWholeScriptIntoTheEditedEvent)
 {
-    editSpecialEvent(0, 7);
+    editSpecialEvent(1, 7); // companion 7: tev(17)
     FNeplus(m, scriptOf({command(101, 0), command(108, 39)}), 5, 9);
-    EXPECT_EQ(m.tev(7), scriptOf({command(101, 0), command(108, 0)}));
+    EXPECT_EQ(m.tev(17), scriptOf({command(101, 0), command(108, 0)}));
     FNeplus(m, scriptOf({command(101, 0)}), 9, 2);
-    EXPECT_EQ(m.tev(7), scriptOf({command(101, 0), command(108, 0)})) << "a position past the script does nothing";
+    EXPECT_EQ(m.tev(17), scriptOf({command(101, 0), command(108, 0)})) << "a position past the script does nothing";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // kind, its arguments, its working record and its frame, and what the
 // dialog shows and writes.
 
+#include "files/event_file.h"
 #include "events/events_fixture.h"
 
 #include "state/popup_kinds.h"
@@ -168,10 +169,8 @@ TEST_F(ElementEditors, ValuesThatWouldIndexOutsideTheWorldOpenNothing)
         b({30, 0, 5, 0, 0, 0, 0, 0, 0, 0}),           // a target in area 5
         b({30, 0, 0, 200, 0, 0, 0, 0, 0, 0}),         // a target numbered 200
         b({10, 1, 200, 0, 0, 0, 0, 0, 0, 0, 0}),      // a shop good beyond the item list
-        b({43, 100, 100, 1, 0, 0, 200, 0, 0, 0, 0, 0}), // an operand naming map event 200
-        oneByte(42) + b({1, 5}) + std::string(63, '\0'), // an excerpt of map 5
     };
-    const int xs[] = {60, 60, 61, 0, 0, 0, 30, 61, 0};
+    const int xs[] = {60, 60, 61, 0, 0, 0, 30};
     for (int i = 0; i < int(std::size(records)); ++i) {
         m.evea(kSlot) = records[i];
         m.td1.fill(-1);
@@ -180,6 +179,24 @@ TEST_F(ElementEditors, ValuesThatWouldIndexOutsideTheWorldOpenNothing)
         EXPECT_EQ(m.td1(0), -1) << i;
         EXPECT_EQ(m.evea(kSlot), records[i]) << i;
     }
+}
+
+// The condition and composition editors cope with values outside the world
+// (a name shows as unnamed, a layer is left out of the preview), so a
+// damaged element still opens and can be mended there.
+TEST_F(ElementEditors, DamagedConditionsAndCompositionsStillOpenTheirEditors)
+{
+    m.evea(kSlot) = b({43, 100, 100, 1, 0, 0, 200, 0, 0, 0, 0, 0}); // an operand naming map event 200
+    FNevda(m, kSlot, 61, 20);
+    EXPECT_EQ(m.td(1), int(PopupKind::ConditionPopup));
+    EXPECT_EQ(m.td1(1), 1);
+    EXPECT_EQ(m.td1(7), 200) << "the event number as stored";
+    closePopup(m);
+    m.evea(kSlot) = oneByte(42) + b({1, 5}) + std::string(63, '\0'); // an excerpt of map 5
+    FNevda(m, kSlot, 0, 20);
+    EXPECT_EQ(m.td(1), int(PopupKind::PictureCompositionPopup));
+    EXPECT_EQ(m.td1(0), 1);
+    EXPECT_EQ(m.td1(10), 5) << "the map as stored";
 }
 
 TEST_F(ElementEditors, GoingToTheCalledEventShowsItsScriptKeepingThePalette)
@@ -196,7 +213,7 @@ TEST_F(ElementEditors, GoingToTheCalledEventShowsItsScriptKeepingThePalette)
     EXPECT_EQ((std::array{m.pal(0), m.mxy(0), m.pal(3), m.pal(1), m.pal(4), m.pal(5)}),
               (std::array{44, 3, 2, 5, 7, 0}));
     EXPECT_EQ(w.desktop.soundFileNames(), QStringList({"oto66.wav"}));
-    EXPECT_EQ(editedEventScript(m), &m.midc(3, 2, 57));
+    EXPECT_EQ(currentEventScript(m), &m.midc(3, 2, 57));
 }
 
 TEST_F(ElementEditors, AnEventCallNamingNoMapEventGoesNowhere)

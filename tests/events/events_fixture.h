@@ -5,6 +5,7 @@
 // on the icon column and on a line's banner, with Shift or a contextual
 // press, and what the value-entry dialog was opened with.
 
+#include "files/event_file.h"
 #include "events/element_frame.h"
 #include "events/script_editing.h"
 #include "state/byte_text.h"
@@ -64,7 +65,7 @@ protected:
     // The special-events screen on special event 10 × group + row.
     void editSpecialEvent(int group, int row);
     // The edited event's script, as stored.
-    std::string& script() { return *editedEventScript(m); }
+    std::string& script() { return *currentEventScript(m); }
 
     // A press on the script area, in panel coordinates, as the main panel
     // hands it over; contextual when asked.

@@ -1,72 +1,25 @@
 // The script editor in the real main window under the offscreen platform:
 // presses on the canvas go through the shell's routing (contextual for the
-// secondary button), the frame is composed after each, and pop-ups opened
-// by the editor take the next press.
-//
-// The main panel's script area and the event-command palette of these two
-// screens are built elsewhere; until they are, this test plugs in small
-// stand-ins that do what those parts are specified to do: the palette sets
-// pal(0) from the pressed cell, and the panel hands every press on its
-// script area to fnevst with the edited event's script.
+// secondary button) to the real event-chip palette and the real script area
+// of the main panel, the frame is composed after each, and pop-ups opened by
+// the editor take the next press.
 
+#include "files/event_file.h"
 #include "events/events_fixture.h"
 
-#include "app/frame.h"
-#include "app/popup_table.h"
-#include "app/screens.h"
-#include "app/shell_install.h"
 #include "app/startup.h"
 #include "platform/qt/entry_window.h"
 #include "platform/qt/main_window.h"
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
-#include "state/shell.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
-
-#include <array>
 
 namespace {
 
-// The script area of the main panel, as the panel hands it over.
-void scriptAreaPress(MAIN& m, int x, int y)
-{
-    if (x >= 155 && x <= 399 && y >= 50 && y <= 449)
-        if (std::string* script = editedEventScript(m))
-            fnevst(m, x, y, *script);
-}
-
-// The event-command palette's selection: cells of 30 × 30.
-void eventPalettePress(MAIN& m, int x, int y)
-{
-    const int c = x / 30 + 16 * (y / 30);
-    if ((c >= 0 && c <= 18) || c == 20 || c == 21 || c == 31 || (c >= 32 && c <= 63))
-        m.pal(0) = c;
-    else if (c >= 25 && c <= 30)
-        m.pal(0) = c + 49;
-}
-
 class ScriptWindowTest : public ::testing::Test {
 protected:
-    ScriptWindowTest()
-    {
-        const auto editor = editorScreens();
-        std::copy(editor.begin(), editor.end(), screens_.begin());
-        for (ScreenEntry& e : screens_) {
-            if (e.mode == ScreenMode::MapEventsMode || e.mode == ScreenMode::SpecialEventsMode) {
-                e.pressPanel = scriptAreaPress;
-                e.pressPalette = eventPalettePress;
-            }
-        }
-        installShell({fnrver, screens_, editorPopups()});
-    }
-    ~ScriptWindowTest() override
-    {
-        cancelDialog(w.desktop);
-        installEditorShell();
-    }
+    ~ScriptWindowTest() override { cancelDialog(w.desktop); }
 
     void SetUp() override
     {
@@ -83,18 +36,42 @@ protected:
     }
     // Palette cell c of the two script screens.
     void pickCell(int c) { click(30 * (c % 16) + 15, 530 + 30 * (c / 16) + 15); }
+    // The palette cell of an element type: types 0..31 from cell 32 on,
+    // types 42..47 from cell 25 on; types 40 and 41 have none (-1).
+    static int elementCell(int type)
+    {
+        if (type <= 31)
+            return type + 32;
+        return type >= 42 ? type - 17 : -1;
+    }
+    // Chooses map event `number` of `area` on the map events page: the
+    // area box, the list page, then the row.
+    void chooseMapEvent(int area, int number)
+    {
+        click(480 + 30 + 15 * area + 7, 57);
+        click(480 + 15 * (number / 10 % 10) + 7, 70 + 15 * (number / 100) + 7);
+        click(480 + 100, 100 + 35 * (number % 10) + 10);
+    }
+    // Chooses row `row` of group `group` on the special events page.
+    void chooseSpecialEvent(int group, int row)
+    {
+        click(480 + 50 * group + 25, 60);
+        click(480 + 75, 125 + 30 * row + 10);
+    }
+    // The page buttons under the lines.
+    void pageForward() { click(480 + 160, 390); }
+    void pageBack() { click(480 + 170, 365); }
     // The icon of row r, and the banner of row r at banner x.
     void pressIcon(int r, Qt::MouseButton button = Qt::LeftButton) { click(480 + 185, 60 + 30 * r + 5, button); }
     void pressBanner(int r, int x, bool upper = true, Qt::MouseButton button = Qt::LeftButton)
     {
         click(480 + 200 + x, 60 + 30 * r + (upper ? 5 : 20), button);
     }
-    std::string& script() { return *editedEventScript(m); }
+    std::string& script() { return *currentEventScript(m); }
 
     TestWorld w;
     MAIN& m = *w.m;
     MainWindow window{m};
-    std::array<ScreenEntry, kEditingScreenModes> screens_{};
 };
 
 // Palette cells and what a line inserted from each holds first: commands
@@ -123,17 +100,17 @@ TEST_F(ScriptWindowTest, EveryCommandAndElementTypeIsInsertedFromThePaletteInBot
         fnmausmainsb(m, mode);
         if (mode == ScreenMode::MapEventsMode) {
             m.mxy(0) = 1;
-            m.pal(3) = 2;
-            m.pal(1) = 4;
-            m.pal(4) = 5;
+            chooseMapEvent(2, 45);
         } else {
-            m.pal(3) = 2;
-            m.pal(2) = 3;
+            chooseSpecialEvent(2, 3);
         }
         int lines = 0;
         for (const Insertion& i : everyInsertion()) {
             pickCell(i.cell);
-            m.pal(5) = lines / 10;
+            ASSERT_EQ(m.pal(0), i.cell < 25 || i.cell > 30 ? i.cell : i.cell + 49);
+            if (lines > 0 && lines % 10 == 0)
+                pageForward();
+            ASSERT_EQ(m.pal(5), lines / 10);
             pressIcon(9); // below the last line: appended
             ++lines;
             ASSERT_EQ(byteAt(script(), 1), lines) << "cell " << i.cell;
@@ -156,9 +133,9 @@ TEST_F(ScriptWindowTest, PagesTurnWithTheTwoButtons)
 {
     fnmausmainsb(m, ScreenMode::MapEventsMode);
     for (int i = 0; i < 12; ++i)
-        click(480 + 160, 390);
+        pageForward();
     EXPECT_EQ(m.pal(5), 9);
-    click(480 + 170, 365);
+    pageBack();
     EXPECT_EQ(m.pal(5), 8);
 }
 
@@ -228,7 +205,11 @@ TEST_F(ScriptWindowTest, OneFieldOfEveryElementTypeIsEditedThroughItsLine)
     fnmausmainsb(m, ScreenMode::MapEventsMode);
     for (const FieldEdit& e : edits) {
         SCOPED_TRACE(e.type);
-        m.pal(0) = e.type + 32;
+        if (elementCell(e.type) >= 0) {
+            pickCell(elementCell(e.type));
+        } else {
+            m.pal(0) = e.type + 32; // the palette offers no cell: such lines come from files
+        }
         script() = "";
         pressIcon(0);
         const int slot = pairAt255(script(), 2);
@@ -243,7 +224,7 @@ TEST_F(ScriptWindowTest, OneFieldOfEveryElementTypeIsEditedThroughItsLine)
             EXPECT_EQ(m.td(1), 0);
             EXPECT_EQ(m.evea(slot), before);
         }
-        m.pal(0) = 31;
+        pickCell(31);
         pressIcon(0);
         EXPECT_TRUE(m.evea(slot).empty());
     }
@@ -252,9 +233,9 @@ TEST_F(ScriptWindowTest, OneFieldOfEveryElementTypeIsEditedThroughItsLine)
 TEST_F(ScriptWindowTest, MessageAndNoticeLinesAreTypedInTheDialog)
 {
     fnmausmainsb(m, ScreenMode::MapEventsMode);
-    m.pal(0) = 35;
+    pickCell(elementCell(3));
     pressIcon(0);
-    m.pal(0) = 79;
+    pickCell(elementCell(47));
     pressIcon(1);
     pressBanner(0, 100);
     ASSERT_TRUE(dialogSeen());

@@ -319,4 +319,16 @@ TEST_F(ItemFileTest, APressLoadsAFileAndMarksItsRowOnlyWhenItLoads)
     EXPECT_TRUE(shows(sj(u8"鎧"), 505, 61)) << "the card shows the loaded item";
 }
 
+TEST_F(ItemFileTest, AFileNamedWithTheOtherWaveDashIsMarkedWhenItLoads)
+{
+    m.iname(Weapon, 3) = sj(u8"剣");
+    writeItemFile(QString::fromUtf8(u8"b\uFF5E"));
+    m.iname(Weapon, 3) = "";
+    enter(ScreenMode::ItemDatabaseMode);
+    ASSERT_EQ(m.pal(5), 1);
+    press(100, 305);
+    EXPECT_EQ(m.iname(Weapon, 103), sj(u8"剣"));
+    EXPECT_EQ(m.pal(4), 1) << "the row of a file that loaded is marked";
+}
+
 } // namespace
