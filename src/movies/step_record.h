@@ -18,22 +18,11 @@
 //   6, 7 changes      entry count, then per entry column, row, code + 1 (pair)
 //   8 message         box position 0..4, then five packed lines
 
+#include "state/movie_steps.h"
+
 #include <string_view>
 
 struct MAIN;
-
-enum class StepType : int {
-    Empty = 0,
-    Scene = 1,
-    Actors = 2,
-    Moves = 3,
-    Settings = 4,
-    Talk = 5,
-    TerrainChanges = 6,
-    ObjectChanges = 7,
-    Message = 8,
-    DeleteInsert = 9, // the tool of the write button; no record has this type
-};
 
 inline constexpr int kMovies = 40;
 inline constexpr int kStepsPerMovie = 100;

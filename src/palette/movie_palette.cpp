@@ -7,6 +7,7 @@
 #include "render/buffers.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
+#include "state/movie_steps.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
@@ -26,18 +27,6 @@ constexpr int kIconsPerRow = 8;
 constexpr int kPiece = 24;
 
 // The movie step types (pal(3)).
-enum StepType : int {
-    SceneStep = 1,
-    ActorsStep = 2,
-    MovesStep = 3,
-    SettingsStep = 4,
-    TalkStep = 5,
-    TerrainChangeStep = 6,
-    ObjectChangeStep = 7,
-    MessageStep = 8,
-    InsertDeleteStep = 9,
-};
-
 constexpr int kActors = 30;
 // In a moves step: cell 30 the view scroll (miti(30, 0)), cell 31 the last
 // byte of the step (miti(30, 1)).
@@ -93,7 +82,7 @@ void drawActorCell(MAIN& m, int c)
     m.offg(ScreenBuffer).drawRect(x, y, kCell, kCell);
     fngfnpc(m, x + 3, y + 3, m.mchr(c, 0), kPiece, ScreenBuffer);
     const int move = m.miti(c, 0);
-    if (m.pal(3) == MovesStep && move > 0)
+    if (m.pal(3) == int(StepType::Moves) && move > 0)
         drawPiece(m, GFmvcBuffer, kPiece * ((move - 1) % 9), kPiece * ((move - 1) / 9), x + 3, y + 3);
     drawPiece(m, GFmovdBuffer, kPiece * (c % 10), 168 + kPiece * (c / 10), x + 6, y);
 }
@@ -239,14 +228,14 @@ void fnopalsub1(MAIN& m, std::string_view list, int first, int last)
 // The parameters of the step type pal(3).
 void drawMoviePalette(MAIN& m)
 {
-    switch (m.pal(3)) {
-    case SceneStep: fnopalsub1(m, kntext(u8"0001020304053107"), 0, 7); break;
-    case ActorsStep:
+    switch (static_cast<StepType>(m.pal(3))) {
+    case StepType::Scene: fnopalsub1(m, kntext(u8"0001020304053107"), 0, 7); break;
+    case StepType::Actors:
         fnopalsub1(m, {}, 0, kActors - 1);
         m.offg(ScreenBuffer)
             .drawString(kntext(u8"『") + optionKeyName() + kntext(u8"』で配置人形の画像変更"), 20, 620);
         break;
-    case MovesStep:
+    case StepType::Moves:
         m.pal(4) = kViewScrollCell;
         fnopalsub1(m, {}, 0, kActors - 1);
         fnopalsub1(m, kntext(u8"1617"), kViewScrollCell, kMoveFlagCell);
@@ -255,15 +244,15 @@ void drawMoviePalette(MAIN& m)
         if (m.miti(30, 1) > 0)
             drawPiece(m, GFmovdBuffer, kPiece * m.miti(30, 1) - kPiece, kPiece, 33, 593);
         break;
-    case SettingsStep: drawSettings(m); break;
-    case TalkStep: drawTalk(m); break;
-    case TerrainChangeStep: drawChangeCount(m, u8"『shift』で地形変更取り消し"); break;
-    case ObjectChangeStep: drawChangeCount(m, u8"『shift』でOBJ変更取り消し"); break;
-    case MessageStep:
+    case StepType::Settings: drawSettings(m); break;
+    case StepType::Talk: drawTalk(m); break;
+    case StepType::TerrainChanges: drawChangeCount(m, u8"『shift』で地形変更取り消し"); break;
+    case StepType::ObjectChanges: drawChangeCount(m, u8"『shift』でOBJ変更取り消し"); break;
+    case StepType::Message:
         fnopalsub1(m, kntext(u8"25"), 0, 0);
         drawNumber(m, byteAt(m.mitim, 1), 15, 548);
         break;
-    case InsertDeleteStep: fnopalsub1(m, kntext(u8"2114"), 0, 1); break;
+    case StepType::DeleteInsert: fnopalsub1(m, kntext(u8"2114"), 0, 1); break;
     default: break;
     }
 }
@@ -274,15 +263,15 @@ void pressMoviePalette(MAIN& m, int x, int y)
     if (x < 0 || x >= kPressWidth || y < 0 || y >= kPressHeight)
         return;
     const int c = x / kCell, r = y / kCell, p = c + kColumns * r;
-    switch (m.pal(3)) {
-    case SceneStep:
+    switch (static_cast<StepType>(m.pal(3))) {
+    case StepType::Scene:
         if ((p >= 0 && p <= 5) || p == 7) {
             m.pal(4) = p;
             if (p == kColouredScene)
                 m.miti(0, 0) = m.miti(0, 0) >= kLastColour ? 0 : m.miti(0, 0) + 1;
         }
         break;
-    case ActorsStep:
+    case StepType::Actors:
         if (p < kActors) {
             m.pal(4) = p;
             if (fnakey(m, 2)) {
@@ -291,14 +280,14 @@ void pressMoviePalette(MAIN& m, int x, int y)
             }
         }
         break;
-    case MovesStep: pressMove(m, p, c, r); break;
-    case SettingsStep: pressSetting(m, p); break;
-    case TalkStep: pressTalk(m, p); break;
-    case MessageStep:
+    case StepType::Moves: pressMove(m, p, c, r); break;
+    case StepType::Settings: pressSetting(m, p); break;
+    case StepType::Talk: pressTalk(m, p); break;
+    case StepType::Message:
         if (p == 0)
             stepBoxPosition(m);
         break;
-    case InsertDeleteStep:
+    case StepType::DeleteInsert:
         if (p == 0 || p == 1)
             m.pal(4) = p;
         break;
