@@ -5,6 +5,7 @@
 // that its pick or confirm writes into the place the opener named.
 
 #include "popups/chip_popup_fixture.h"
+#include "popups/popup_placement.h"
 
 #include "app/frame.h"
 #include "render/buffers.h"
@@ -61,12 +62,8 @@ protected:
     // and tail; presses go to its corner from now on.
     ::testing::AssertionResult opened(PopupKind kind, int x, int y, int tail)
     {
-        if (m.td(1) != int(kind))
-            return ::testing::AssertionFailure() << "kind " << m.td(1) << " open, not " << int(kind);
-        const PopupKindSize size = popupKindSize(kind);
-        if (m.awn(0) != x || m.awn(1) != y || m.awn(2) != size.width || m.awn(3) != size.height || m.awn(6) != tail)
-            return ::testing::AssertionFailure() << "box (" << m.awn(0) << ", " << m.awn(1) << ", " << m.awn(2)
-                                                 << ", " << m.awn(3) << ") tail " << m.awn(6);
+        if (auto placed = openedAt(m, kind, x, y, tail); !placed)
+            return placed;
         cornerX = x;
         cornerY = y;
         // The sheets' white shows the screen under the pop-up: make it plain,
