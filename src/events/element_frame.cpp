@@ -2,6 +2,7 @@
 
 #include "dialog/entry_modes.h"
 #include "events/element_types.h"
+#include "palette/event_chips.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
@@ -55,7 +56,7 @@ void FNeve0(MAIN& m, int slot)
 {
     if (!inWorldPool(slot))
         return;
-    const int t = m.pal(0) - kElementPaletteBase;
+    const int t = m.pal(0) - kFirstElementChip;
     std::string record = oneByte(t);
     if (const auto defaults = elementType(t).defaults)
         record += defaults();

@@ -14,8 +14,6 @@
 
 struct MAIN;
 
-// Element types that the palette selects as pal(0) = type + this.
-inline constexpr int kElementPaletteBase = 32;
 // The highest element type, and the number of rows of the type table.
 inline constexpr int kLastElementType = 47;
 

@@ -6,6 +6,7 @@
 #include "events/line_targets.h"
 #include "files/event_file.h"
 #include "files/value_checks.h"
+#include "palette/event_chips.h"
 #include "state/element_pool.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -28,10 +29,6 @@ constexpr int kRowsBottom = 359;
 constexpr int kRowHeight = 30;
 constexpr int kLastPage = 9;
 constexpr int kLinesPerPage = 10;
-// Palette selections of these screens besides the control commands and the
-// element types.
-constexpr int kDeleteTool = 31;
-constexpr int kLastCommandCell = 21;
 
 // The edited script as a sound text: a count byte and exactly two bytes a
 // line. A count that promises more lines than the text holds is cut down to
@@ -47,7 +44,7 @@ std::string wholeLines(const std::string& script)
 std::string newLine(MAIN& m)
 {
     const int selection = m.pal(0);
-    if (selection <= kLastCommandCell) {
+    if (selection <= kLastCommandChip) {
         const int code = kFirstControlCommand + selection;
         return oneByte(code) + oneByte(insertedParameter(code));
     }
@@ -138,7 +135,7 @@ void fnevst(MAIN& m, int x, int y, std::string script)
     script = wholeLines(script);
     if (x >= kLinesLeft)
         clickLine(m, script, x, y, k);
-    else if (m.pal(0) == kDeleteTool)
+    else if (m.pal(0) == kDeleteToolChip)
         deleteLine(m, script, k);
     else
         insertLine(m, script, k);

@@ -1,5 +1,6 @@
 #include "palette/block_copy.h"
 
+#include "files/map_blocks.h"
 #include "palette/palette_strip.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -16,18 +17,14 @@ constexpr int kTerrainClipboard = 10; // mapd
 constexpr int kObjectClipboard = 10;  // mapd5
 constexpr int kLayerClipboard = 5;    // mapd4
 
-constexpr int kCopiedSound = 121;
+// The sound of a paste.
 constexpr int kPastedSound = 26;
 
 // The largest block side minus one, as the size steppers wrap.
 constexpr int kLargestSide = kMapCells - 1;
 
 // The number of cells a side of the current map.
-int mapSide(const MAIN& m)
-{
-    const int side = (m.wlg(m.mxy(0)) + 1) * 30;
-    return std::clamp(side, 0, kMapCells);
-}
+int mapSide(const MAIN& m) { return std::clamp(mapCellsASide(m.wlg(m.mxy(0))), 0, kMapCells); }
 
 // The mark of a yes/no flag: "×" for 0, "○" for 1.
 std::string flagMark(int f) { return piece(kntext(u8"×○"), 2 * f + 1, 2); }
@@ -127,7 +124,7 @@ bool copyBlock(MAIN& m)
             if (m.cvd(9) == 1)
                 m.mapd4(kLayerClipboard, j, i) = m.mapd4(map, ax + j, ay + i);
         }
-    fnkoukaon(m, kCopiedSound);
+    fnkoukaon(m, SoundEffect::TemporaryCopy);
     m.pal(0) = PasteBlockMode;
     return true;
 }

@@ -3,6 +3,7 @@
 // chip picked here is what the script editor inserts (pal(0)); on the
 // map-events screen the right half of the strip holds the search buttons.
 
+#include "palette/event_chips.h"
 #include "palette/event_search.h"
 #include "palette/palette_strip.h"
 #include "palette/palettes.h"
@@ -29,13 +30,12 @@ constexpr int kLateElementX = 210, kLateElementY = kStripTop + kCell;
 // The cells that cannot be picked: the after-purchase command (19), the
 // cell after the last command (22), the word condition and the three-way
 // branch elements (23, 24). 19, 23 and 24 are blanked.
-constexpr int kLastCommandCell = 21;
 constexpr int kBlankedCells[] = {19, 23, 24};
 
 // Whether cell n may be picked.
 bool pickable(int n)
 {
-    if (n < 0 || n >= 4 * kColumns || n == kLastCommandCell + 1)
+    if (n < 0 || n >= 4 * kColumns || n == kLastCommandChip + 1)
         return false;
     for (int blank : kBlankedCells)
         if (n == blank)

@@ -2,6 +2,8 @@
 
 #include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
+#include "files/value_checks.h"
+#include "palette/event_chips.h"
 #include "palette/palette_strip.h"
 #include "palette/search_buttons.h"
 #include "state/byte_text.h"
@@ -15,19 +17,11 @@
 
 namespace {
 
-// Event ids.
-constexpr int kSpecialEventIds = 5000;
-constexpr int kLastEventId = 5027;
+// Event ids of map events: map × 1000 + area × 200 + number.
 constexpr int kIdsPerMap = 1000, kIdsPerArea = 200, kAreas = 5;
 // Special-event slots that hold no script: 4 is unused, 5..9 are the
 // encounter groups.
 constexpr int kFirstNonScriptSlot = 4, kLastNonScriptSlot = 9;
-
-// A script: byte 1 the number of lines, then two bytes a line; at most 100
-// lines are read. A first byte from 100 on is a control command.
-constexpr int kMostLines = 100;
-constexpr int kFirstControlCommand = 100;
-constexpr int kHitsPerPage = 15;
 
 // Element types the searches look into.
 constexpr int kMessageElement = 3;
@@ -42,10 +36,6 @@ constexpr int kItemChoiceElement = 31;
 constexpr int kNoticeElement = 47;
 // The item gain command, whose parameter is the scenario item.
 constexpr int kItemGainCommand = 111;
-// The event chips of the palette: 0..31 control commands (31 the delete tool),
-// above that element type + 32.
-constexpr int kElementChips = 32;
-
 // The longest search text, in characters.
 constexpr int kSearchTextLimit = 20;
 
@@ -56,9 +46,9 @@ constexpr int kItemListX = 350, kItemListY = 60;
 // The script of event id `id`; nothing for the ids without a script.
 std::string_view scriptOf(const MAIN& m, int id)
 {
-    if (id < kSpecialEventIds)
+    if (id < kFirstSpecialEventId)
         return m.midc(id / kIdsPerMap, (id / kIdsPerArea) % kAreas, id % kIdsPerArea);
-    const int slot = id - kSpecialEventIds;
+    const int slot = id - kFirstSpecialEventId;
     if (slot >= kFirstNonScriptSlot && slot <= kLastNonScriptSlot)
         return {};
     return m.tev(slot);
@@ -105,9 +95,9 @@ public:
         const bool command = b1 >= kFirstControlCommand;
         switch (kind_) {
         case PopupKind::ChipSearchPopup:
-            if (chip_ < kElementChips)
-                return chip_ != kElementChips - 1 && b1 == kFirstControlCommand + chip_;
-            return !command && elementType(b1, b2) + kElementChips == chip_;
+            if (chip_ < kFirstElementChip)
+                return chip_ != kDeleteToolChip && b1 == kFirstControlCommand + chip_;
+            return !command && elementType(b1, b2) + kFirstElementChip == chip_;
         case PopupKind::LinkSearchPopup: return !command && linksToEvent(element(b1, b2));
         case PopupKind::TextSearchPopup: return !command && !text_.empty() && containsText(element(b1, b2));
         case PopupKind::ItemSearchPopup:
@@ -121,7 +111,7 @@ private:
     // reference past the pool's last record.
     std::string_view element(int b1, int b2) const
     {
-        const int e = b1 * 255 + b2;
+        const int e = elementReference(b1, b2);
         if (e < 0 || e >= elements_.extent(0))
             return {};
         return elements_(e);
@@ -191,7 +181,7 @@ private:
 // past the script's last byte, whatever byte 1 claims.
 int matchingLines(const Search& search, std::string_view script)
 {
-    const int lines = std::min({byteAt(script, 1), kMostLines, (int(script.size()) - 1) / 2});
+    const int lines = scriptLines(script);
     int t = 0;
     for (int k = 0; k < lines; ++k)
         if (search.matches(byteAt(script, 2 * k + 2), byteAt(script, 2 * k + 3)))
@@ -241,7 +231,7 @@ void fnmauspalken(MAIN& m, int mode)
             m.gomi += oneByte(id / 256);
             m.gomi += oneByte(id % 256);
             m.gomi += oneByte(t);
-            if (events == kHitsPerPage) {
+            if (events == kSearchHitsPerPage) {
                 m.td(2) = id + 1;
                 return;
             }

@@ -11,6 +11,14 @@
 
 struct MAIN;
 
+// The first event id of the special events, and the last id of all.
+inline constexpr int kFirstSpecialEventId = 5000;
+inline constexpr int kLastEventId = 5027;
+// A page of the hit list gomi: at most 15 hits of three bytes, the event id
+// as a base-256 pair (high byte first), then its count of matching lines.
+inline constexpr int kSearchHitsPerPage = 15;
+inline constexpr int kSearchHitBytes = 3;
+
 // Mode 0 counts the matching events into td(3) and the matching lines into
 // td(4) and starts on page 0 with no row chosen (td(5) = 0, td(6) = -1);
 // mode 1 collects the next page of up to 15 hits into gomi from event id

@@ -3,6 +3,7 @@
 // an ability slot; cell 23 empties a slot) and the button that copies the
 // loaded item file over the whole catalogue, after a confirmation.
 
+#include "palette/ability_icons.h"
 #include "palette/palette_strip.h"
 #include "palette/palettes.h"
 #include "palette/usable_entries.h"
@@ -14,16 +15,14 @@
 
 namespace {
 
-// The icon grid: 8 columns × 3 rows of 30-pixel cells from the strip's corner;
-// GFitemP holds one 240 × 90 band a kind for the kinds 0..4.
-constexpr int kCell = 30;
-constexpr int kColumns = 8;
-constexpr int kGridWidth = kColumns * kCell, kGridHeight = 3 * kCell;
-constexpr int kKindsWithIcons = 5;
-// The last kind whose strip answers presses; kind 6 (history items) ignores them.
+// The icon grid: the sheet's band of the kind, 8 columns × 3 rows of 30-pixel
+// cells, from the strip's corner.
+constexpr int kCell = kAbilityIconSize;
+constexpr int kColumns = kAbilityIconsPerRow;
+constexpr int kGridWidth = kColumns * kCell, kGridHeight = kAbilityIconRows * kCell;
+// The last kind whose strip answers presses; kind 6 (history items) ignores
+// them. The clearing tool is offered to every kind that answers.
 constexpr int kLastPressableKind = 5;
-// The clearing tool, offered to every kind.
-constexpr int kClearingCell = 23;
 
 // The cells that a kind does not offer but whose band shows an icon there:
 // covered with the sheet's cover piece at (0, 0).
@@ -36,8 +35,9 @@ constexpr Cover kCovers[] = {{-1, 16}, {0, 3}, {0, 10}, {1, 17}, {1, 18}, {2, 17
 // The copy button, in strip coordinates.
 constexpr int kCopyX = 400, kCopyY = 70, kCopyW = 150, kCopyH = 20;
 
-int cellX(int n) { return kCell * (n % kColumns); }
-int cellY(int n) { return kStripTop + kCell * (n / kColumns); }
+// Ability cell n lies on the strip as icon n lies in its band.
+int cellX(int n) { return abilityIconX(n); }
+int cellY(int n) { return kStripTop + abilityIconY(0, n); }
 
 } // namespace
 
@@ -47,9 +47,10 @@ void drawItemPalette(MAIN& m)
 {
     Graphics& g = m.offg(ScreenBuffer);
     const int kind = m.pal(0);
-    if (kind >= 0 && kind < kKindsWithIcons) {
+    if (kind >= 0 && kind < kKindsWithAbilityIcons) {
         const Picture& sheet = m.offp(GFitemPBuffer);
-        g.drawPicture(sheet, 0, kStripTop, kGridWidth, kGridHeight, 0, kGridHeight * kind, kGridWidth, kGridHeight);
+        g.drawPicture(sheet, 0, kStripTop, kGridWidth, kGridHeight, 0, abilityIconY(kind, 0), kGridWidth,
+                      kGridHeight);
         for (const Cover& c : kCovers)
             if (c.kind == -1 || c.kind == kind)
                 g.drawPicture(sheet, cellX(c.cell), cellY(c.cell), kCell, kCell, 0, 0, kCell, kCell);
@@ -68,7 +69,7 @@ void pressItemPalette(MAIN& m, int x, int y)
         return;
     if (x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight) {
         const int n = x / kCell + kColumns * (y / kCell);
-        if (datatips(m, AbilityCellSet, n) || n == kClearingCell)
+        if (datatips(m, AbilityCellSet, n) || n == kClearingAbilityIcon)
             m.pal(3) = n;
     } else if (x >= kCopyX && x < kCopyX + kCopyW && y >= kCopyY && y < kCopyY + kCopyH) {
         openPopup(m, PopupKind::CopyAllItemsPopup, 410, 540, 1060);

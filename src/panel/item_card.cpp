@@ -3,6 +3,7 @@
 #include "items/ability_tables.h"
 #include "items/item_value.h"
 #include "items/scroll_cost.h"
+#include "palette/ability_icons.h"
 #include "render/buffers.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -17,9 +18,6 @@ enum ItemKind : int { Tool = 0, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 
 constexpr int kNameStart = 15;      // the packed name and comment start here
 constexpr int kPackedTextBytes = 100;
 constexpr int kAbilitySlots = 4;
-constexpr int kIconSize = 30;
-constexpr int kIconsPerRow = 8;
-constexpr int kKindIconBand = 90;   // each kind's three rows of icons in GFitemP
 
 // Whether the value of this ability is picked from a list on the card.
 bool pickedFromList(int kind, int type)
@@ -62,10 +60,8 @@ void drawAbilityRows(MAIN& m, Graphics& g, const std::string& record, int kind, 
         const int type = byteAt(record, 4 + j);
         if (type == 0)
             continue;
-        const int sx = (type - 1) % kIconsPerRow * kIconSize;
-        const int sy = (type - 1) / kIconsPerRow * kIconSize + kKindIconBand * kind;
-        g.drawPicture(m.offp(GFitemPBuffer), x + 20, y + 30 + 30 * j, kIconSize, kIconSize, sx, sy, kIconSize,
-                      kIconSize);
+        g.drawPicture(m.offp(GFitemPBuffer), x + 20, y + 30 + 30 * j, kAbilityIconSize, kAbilityIconSize,
+                      abilityIconX(type - 1), abilityIconY(kind, type - 1), kAbilityIconSize, kAbilityIconSize);
         g.drawString(dataitemab(kind, type, 100 + byteAt(record, 9 + j)), x + 60, y + 50 + 30 * j);
         if (catalogue && pickedFromList(kind, type)) {
             g.drawRect(x + 191, y + 31 + 30 * j, 28, 28);

@@ -9,6 +9,7 @@
 #include "dialog/entry_modes.h"
 #include "items/ability_tables.h"
 #include "items/item_record.h"
+#include "palette/ability_icons.h"
 #include "platform/desktop.h"
 #include "panel/item_card.h"
 #include "render/buffers.h"
@@ -28,7 +29,6 @@ enum ItemKind : int { Tool = 0, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 
 
 constexpr int kItemsPerPage = 25;
 constexpr int kCardTop = 50;
-constexpr int kClearingIcon = 23;     // the palette icon that empties a slot
 constexpr int kListButtonLeft = 190;
 constexpr int kNamePackedBytes = 100;
 // The rank each rating digit 0..7 of a job needs for the full mark.
@@ -132,7 +132,7 @@ void openCommentEntry(MAIN& m, int kind, int i)
 // Which slots an icon other than the clearing one may go into.
 bool slotTakesIcon(int kind, int slot, int icon)
 {
-    if (icon == kClearingIcon || slot <= 2)
+    if (icon == kClearingAbilityIcon || slot <= 2)
         return true;
     if (kind == Tool || kind == Scroll)
         return true;
@@ -146,7 +146,7 @@ void setAbilityType(MAIN& m, int kind, int i, int slot)
     const int icon = m.pal(3);
     if (!slotTakesIcon(kind, slot, icon))
         return;
-    if (icon == kClearingIcon) {
+    if (icon == kClearingAbilityIcon) {
         m.itemD(kind, i, slot + 1) = 0;
         m.itemD(kind, i, slot + 6) = 0;
         return;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kHitsPerPage = 15;
-constexpr int kHitBytes = 3;
 constexpr int kRowHeight = 35;
 // The box of hit row r.
 constexpr PopupBox hitRow(int row) { return {10, 35 + kRowHeight * row, 250, 35}; }
@@ -23,7 +21,6 @@ constexpr int kPageRow = 570;
 // Event ids: map events below 5000 (map × 1000 + area × 200 + number), then
 // 5000 + the special event's slot: world events 0..3, companions 10..19,
 // world items 20..27.
-constexpr int kFirstSpecialId = 5000;
 constexpr int kWorldEvents = 4;
 constexpr int kFirstCompanionSlot = 10;
 constexpr int kFirstWorldItemSlot = 20;
@@ -45,8 +42,8 @@ Hit decode(int id)
 {
     Hit h;
     h.id = id;
-    const int slot = id - kFirstSpecialId;
-    if (id >= 0 && id < kFirstSpecialId) {
+    const int slot = id - kFirstSpecialEventId;
+    if (id >= 0 && id < kFirstSpecialEventId) {
         h.kind = HitKind::MapEvent;
         h.map = id / 1000;
         h.area = (id / 200) % 5;
@@ -67,13 +64,13 @@ Hit decode(int id)
 // Whether gomi holds the whole record of row r.
 bool present(const MAIN& m, int row)
 {
-    return row >= 0 && row < kHitsPerPage && byteLength(m.gomi) >= kHitBytes * row + kHitBytes;
+    return row >= 0 && row < kSearchHitsPerPage && byteLength(m.gomi) >= kSearchHitBytes * row + kSearchHitBytes;
 }
 
 // The event of hit row r, from its record in gomi.
 Hit hitOf(const MAIN& m, int row)
 {
-    const int p = kHitBytes * row + 1;
+    const int p = kSearchHitBytes * row + 1;
     return decode(256 * byteAt(m.gomi, p) + byteAt(m.gomi, p + 1));
 }
 
@@ -86,7 +83,7 @@ std::string scriptOf(const MAIN& m, const Hit& h)
     case HitKind::None:
         return {};
     default:
-        return m.tev(h.id - kFirstSpecialId);
+        return m.tev(h.id - kFirstSpecialEventId);
     }
 }
 
@@ -99,7 +96,7 @@ void drawRow(MAIN& m, int row)
 {
     const Hit h = hitOf(m, row);
     const int dy = kRowHeight * row;
-    const std::string used = kntext(u8"使用数") + std::to_string(byteAt(m.gomi, kHitBytes * row + 3));
+    const std::string used = kntext(u8"使用数") + std::to_string(byteAt(m.gomi, kSearchHitBytes * row + 3));
     auto graphic = [&](int code) { fngfnpc(m, m.awn(0) + 19, m.awn(1) + 40 + dy, code, 24, PopupLayerBuffer); };
     switch (h.kind) {
     case HitKind::MapEvent: {
@@ -156,7 +153,7 @@ void goToHit(MAIN& m, const Hit& h)
     } else {
         fnmausmainsb(m, ScreenMode::SpecialEventsMode);
         m.pal(0) = palette;
-        const int slot = h.id - kFirstSpecialId;
+        const int slot = h.id - kFirstSpecialEventId;
         m.pal(2) = slot % 10;
         m.pal(3) = slot / 10;
     }
@@ -167,7 +164,7 @@ void goToHit(MAIN& m, const Hit& h)
 // Only forward: past the last page the listing starts again from the first.
 void nextPage(MAIN& m)
 {
-    const int last = (m.td(3) - 1) / kHitsPerPage;
+    const int last = (m.td(3) - 1) / kSearchHitsPerPage;
     m.td(6) = -1;
     if (m.td(5) >= last) {
         m.td(5) = 0;
@@ -184,7 +181,7 @@ void nextPage(MAIN& m)
 void drawSearchResults(MAIN& m)
 {
     popupText(m, kntext(u8"総数") + std::to_string(m.td(3)) + kntext(u8"/実数") + std::to_string(m.td(4)), 25, 25);
-    for (int row = 0; row < kHitsPerPage; ++row) {
+    for (int row = 0; row < kSearchHitsPerPage; ++row) {
         if (present(m, row)) {
             popupOutline(m, hitRow(row));
             drawRow(m, row);
@@ -198,8 +195,8 @@ void drawSearchResults(MAIN& m)
         popupButton(m, kGoButton, kntext(u8"移動する"));
         drawPreviewArrows(m);
     }
-    if (m.td(3) > kHitsPerPage)
-        drawOneArrowPageWidget(m, kPageRow, pageCounter(m.td(5), (m.td(3) - 1) / kHitsPerPage + 1));
+    if (m.td(3) > kSearchHitsPerPage)
+        drawOneArrowPageWidget(m, kPageRow, pageCounter(m.td(5), (m.td(3) - 1) / kSearchHitsPerPage + 1));
 }
 
 // The controls do not overlap; Return and Enter reach none of them.
@@ -209,7 +206,7 @@ bool pressSearchResults(MAIN& m, int x, int y)
         nextPage(m); // also where no arrow is drawn: the first page again
         return false;
     }
-    for (int row = 0; row < kHitsPerPage; ++row)
+    for (int row = 0; row < kSearchHitsPerPage; ++row)
         if (hitRow(row).contains(x, y)) {
             if (present(m, row))
                 m.td(6) = row;
