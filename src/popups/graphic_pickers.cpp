@@ -9,6 +9,7 @@
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
+#include "state/special_events.h"
 
 #include <string>
 
@@ -80,7 +81,7 @@ void writePicked(MAIN& m, int v)
         break;
     case PopupKind::CompanionGraphicPopup:
         if (within(target, 0, 9))
-            m.npcc(target, 9) = writtenOver(m.npcc(target, 9), 23, pair);
+            m.npcc(target, 9) = writtenOver(m.npcc(target, 9), kCompanionGraphicByte, pair);
         break;
     case PopupKind::ElementGraphicAltPopup:
         writeElementBytes(m, target, 6, pair);

@@ -143,9 +143,11 @@ TEST_F(MapLocationPickers, APickAfterScrollingIsCheckedAgainstTheMapShown)
 
 TEST_F(MapLocationPickers, TheEventMoveDestinationGoesIntoBytesSixToEight)
 {
-    const std::string head = oneByte(30) + oneByte(0) + oneByte(1) + oneByte(17) + oneByte(2);
-    m.evea(kElement) = head + oneByte(1) + oneByte(10) + oneByte(12);
-    openPicker(PopupKind::SameMapLocationAt6Popup, 6, 7);
+    // The controlled event lies on map 1; the stored destination's own map
+    // byte is not what the picker shows.
+    const std::string head = oneByte(30) + oneByte(1) + oneByte(1) + oneByte(17) + oneByte(2);
+    m.evea(kElement) = head + oneByte(0) + oneByte(10) + oneByte(12);
+    openPicker(PopupKind::SameMapLocationAt6Popup, 2, 7);
     EXPECT_EQ(m.mxy(0), 1);
     press(5 + 24 * 3, 5 + 24 * 4);
     pressEnter();

@@ -8,6 +8,7 @@
 
 #include "popups/popup_fixture.h"
 #include "popups/popup_frame.h"
+#include "popups/popup_placement.h"
 
 #include "app/frame.h"
 #include "items/ability_tables.h"
@@ -115,12 +116,9 @@ protected:
     // and the tail piece where its code puts it. Presses go to its corner.
     ::testing::AssertionResult opened(PopupKind kind, int x, int y, int tail)
     {
-        if (m.td(1) != int(kind))
-            return ::testing::AssertionFailure() << "kind " << m.td(1) << " open, not " << int(kind);
+        if (auto placed = openedAt(m, kind, x, y, tail); !placed)
+            return placed;
         const PopupKindSize size = popupKindSize(kind);
-        if (m.awn(0) != x || m.awn(1) != y || m.awn(2) != size.width || m.awn(3) != size.height || m.awn(6) != tail)
-            return ::testing::AssertionFailure() << "box (" << m.awn(0) << ", " << m.awn(1) << ", " << m.awn(2)
-                                                 << ", " << m.awn(3) << ") tail " << m.awn(6);
         cornerX = x;
         cornerY = y;
         // The right edge is looked at away from a tail that covers it.
