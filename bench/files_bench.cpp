@@ -140,4 +140,9 @@ BENCHMARK(BM_LoadWorld);
 
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv,
+                         {{"save + load of the full world", {"BM_SaveWorld", "BM_LoadWorld"},
+                           {"BM_SaveBlockSafely", "BM_ReadBlock"}, 3}});
+}
