@@ -6,7 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <iomanip>
+#include <iostream>
 #include <map>
 
 namespace {
@@ -54,13 +55,15 @@ int runBenchmarks(int argc, char** argv, const std::vector<BenchRatio>& ratios)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::cout << std::endl;
     for (const BenchRatio& ratio : ratios) {
         const double work = summed(reporter.cpuTime, ratio.work), floor = summed(reporter.cpuTime, ratio.floor);
         if (work < 0 || floor <= 0)
             continue; // filtered out of this run
         const double r = work / floor;
-        std::printf("ratio %-48s %6.2f x  (limit %.0f x) %s\n", ratio.label.c_str(), r, ratio.limit,
-                    r <= ratio.limit ? "within" : "OVER");
+        std::cout << "ratio " << std::left << std::setw(44) << ratio.label << std::right << std::fixed
+                  << std::setprecision(2) << std::setw(7) << r << " x  (limit " << std::setprecision(0) << ratio.limit
+                  << " x) " << (r <= ratio.limit ? "within" : "OVER") << std::endl;
     }
     return 0;
 }
