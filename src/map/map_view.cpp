@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kCell = 24;          // a cell of the object and swatch sheets
+constexpr int kCell = 24; // a cell of the map sheets at zoom 0
 constexpr int kNoLayerPicture = -1;
 
 // What every cell of one drawing of the view reads alike, read once.
@@ -58,15 +58,12 @@ void paintViewCell(const MAIN& m, const ViewState& v, CellPainter& p, int column
             swatch = layer;
     }
 
-    if (background && !p.terrainCovers(terrain))
-        p.fill(px, py, s, s, *background);
-    p.terrain(px, py, terrain, v.zoom + 1);
+    p.terrain(px, py, terrain, v.zoom + 1, background);
     const int scratch = CellScratchBuffer + v.zoom;
     if (object > 0)
-        p.throughScratch(scratch, GFOBJBuffer, px, py, kCell * ((object - 1) % 20), kCell * ((object - 1) / 20),
-                         kCell, kCell);
+        p.gridCell(scratch, GFOBJBuffer, (object - 1) % 20, (object - 1) / 20, v.zoom + 1, px, py);
     if (swatch > 0)
-        p.throughScratch(scratch, GFiroiroBuffer, px, py, kCell * swatch, 0, kCell, kCell);
+        p.gridCell(scratch, GFiroiroBuffer, swatch, 0, v.zoom + 1, px, py);
 }
 
 // Event sprites of the shown page inside a window of view cells, in event

@@ -200,7 +200,7 @@ void Picture::keepReducedCopies(bool keep)
 
 // Reduces the picture by a whole factor and finds the runs of covering and
 // white pixels of every row, once per change of the picture.
-const ReducedPicture& Picture::reducedBy(int factor) const
+const ReducedPicture& Picture::reduceSlowly(int factor) const
 {
     settleForRead();
     std::unique_ptr<ReducedPicture>& slot = reduced_[std::size_t(std::clamp(factor, 1, 4) - 1)];

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -133,7 +134,21 @@ public:
     void keepReducedCopies(bool keep);
     bool keepsReducedCopies() const { return keepReduced_; }
     // The copy reduced by `factor` (1..4); only while reduced copies are kept.
-    const ReducedPicture& reducedBy(int factor) const;
+    const ReducedPicture& reducedBy(int factor) const
+    {
+        if (factor >= 1 && factor <= 4 && !attention_) {
+            const ReducedPicture* r = reduced_[std::size_t(factor - 1)].get();
+            if (r && r->generation == generation_)
+                return *r;
+        }
+        return reduceSlowly(factor);
+    }
+    // The rows from the first, `width()` pixels each, for reading.
+    const QRgb* constBits() const
+    {
+        settleForRead();
+        return bits_;
+    }
 
 private:
     friend class Graphics;
@@ -151,6 +166,7 @@ private:
         uniform_ = false;
     }
     void settleSlowly(bool writing) const;
+    const ReducedPicture& reduceSlowly(int factor) const;
     // Makes fresh rows of w × h (uninitialised) and a view of them.
     void allocate(int w, int h) const;
     void copyFrom(const QImage& image) const;
@@ -234,6 +250,26 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
+// Copies n pixels. Cells are a few pixels wide, so the copy is made of
+// fixed-size moves the compiler lays out inline rather than a library call.
+inline void copyPixels(QRgb* out, const QRgb* in, int n)
+{
+    for (; n >= 8; n -= 8, out += 8, in += 8)
+        std::memcpy(out, in, 8 * sizeof(QRgb));
+    if (n >= 4) {
+        std::memcpy(out, in, 4 * sizeof(QRgb));
+        n -= 4;
+        out += 4;
+        in += 4;
+    }
+    switch (n) {
+    case 3: std::memcpy(out, in, 3 * sizeof(QRgb)); break;
+    case 2: std::memcpy(out, in, 2 * sizeof(QRgb)); break;
+    case 1: *out = *in; break;
+    default: break;
+    }
+}
+
 // Copies the `width` pixels of `in` that cover (are not white) onto `out`,
 // a run at a time, as the runs of a reduced picture tell them.
 inline void copyCoveringPixels(QRgb* out, const QRgb* in, const std::uint8_t* runs, int width)
@@ -242,7 +278,7 @@ inline void copyCoveringPixels(QRgb* out, const QRgb* in, const std::uint8_t* ru
         const int run = runs[i] & ReducedPicture::kRunMask;
         const int n = run < width - i ? run : width - i;
         if (runs[i] & ReducedPicture::kCovers)
-            std::copy_n(in + i, n, out + i);
+            copyPixels(out + i, in + i, n);
         i += n;
     }
 }

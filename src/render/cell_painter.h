@@ -12,15 +12,16 @@
 // every copy had passed through them. While a painter lives, only it draws
 // into its target and into the scratch buffers.
 
+#include "platform/picture.h"
+
 #include <QColor>
 #include <QRect>
+#include <QSize>
 
 #include <array>
 #include <optional>
 
 struct MAIN;
-class Picture;
-struct ReducedPicture;
 
 class CellPainter {
 public:
@@ -36,13 +37,14 @@ public:
     std::optional<QRgb> fillColour() const { return fillColour_; }
 
     // Terrain code `code` as a cell of 24 / zoom pixels at (x, y) (fnpatu2).
-    void terrain(int x, int y, int code, int zoom);
+    // With a background, the pixels the terrain leaves uncovered get it.
+    void terrain(int x, int y, int code, int zoom, std::optional<QRgb> background);
     // The sheet region (sx, sy, sw, sh) scaled to the scratch buffer's size at
     // (x, y), white see-through, passing through the scratch buffer (qzdraw).
     void throughScratch(int scratch, int sheet, int x, int y, int sx, int sy, int sw, int sh);
-    // Whether terrain code `code` covers every pixel of its cell: the void
-    // and every code drawn over a plain chip of the sheet do.
-    bool terrainCovers(int code);
+    // Cell (column, row) of a sheet cut in 24-pixel cells, drawn `factor`
+    // times smaller through a scratch buffer of that size, white see-through.
+    void gridCell(int scratch, int sheet, int column, int row, int factor, int x, int y);
     // Graphic code `code` as a sprite of size × size pixels at (x, y) (fngfnpc).
     void sprite(int x, int y, int code, int size);
     // Fills w × h pixels at (x, y) with a colour, leaving the buffer's
@@ -50,19 +52,43 @@ public:
     void fill(int x, int y, int w, int h, QRgb colour);
 
 private:
+    // The last copy through a scratch buffer, not yet written into it: the
+    // region's corner in the sheet reduced by `factor`.
     struct Pending {
-        bool active = false;
-        int sheet = 0;
-        int sx = 0;
-        int sy = 0;
-        int factor = 1;
+        int sheet;
+        int lx;
+        int ly;
+        int factor;
     };
+    static constexpr int kFirstScratch = 28; // the scratch buffers are 28..40
+    static constexpr int kScratches = 13;
 
-    // The sheet region (sx, sy) drawn `factor` times smaller, w × h, at (x, y).
-    void copyRegion(int sheet, int factor, int sx, int sy, int w, int h, int x, int y, bool seeThrough);
-    // Draws the region straight from the sheet, scaled, as the buffer's copy does.
-    void copyScaled(int sheet, int sx, int sy, int sw, int sh, int x, int y, int w, int h);
-    const ReducedPicture* reduced(int sheet, int factor);
+    // Whether sheet buffer n is drawn from its reduced copies: it keeps them,
+    // is opaque, and is not the target.
+    bool drawsFast(const Picture& sheet) const
+    {
+        return sheet.keepsReducedCopies() && !sheet.transparent() && &sheet != &dst_;
+    }
+    // Whether an opaque sheet holds its region up to (right, bottom), so a
+    // copy of it covers the whole of its place.
+    bool coversCell(int sheet, int right, int bottom);
+    // The size of scratch buffer n (28..40).
+    QSize scratchSize(int n);
+    bool isPending(int n) const
+    {
+        return n >= kFirstScratch && n < kFirstScratch + kScratches && (pendingMask_ >> (n - kFirstScratch) & 1u);
+    }
+
+    // The region at (lx, ly) of the sheet reduced by `factor`, w × h, at
+    // (x, y): row copies clipped to the target and the sheet.
+    void copyCell(const Picture& sheet, int factor, int lx, int ly, int w, int h, int x, int y, bool seeThrough);
+    // A copy through a scratch buffer of the region w × h at (lx, ly) of the
+    // sheet reduced by `factor`, the scratch buffer being w × h.
+    void cellThroughScratch(int scratch, int sheet, int factor, int lx, int ly, int w, int h, int x, int y);
+    // A cell or half cell of a sheet at a zoom, the region w × h at (lx, ly)
+    // of the sheet reduced by `factor`: through a scratch buffer, or opaque.
+    void zoomedThroughScratch(int scratch, int sheet, int factor, int lx, int ly, int w, int h, int x, int y);
+    void zoomedCopy(int sheet, int factor, int lx, int ly, int w, int h, int x, int y);
     // Writes a scratch buffer's last region now.
     void settleScratch(int n);
     // A copy through a scratch buffer one step after another, as the buffers do it.
@@ -73,7 +99,12 @@ private:
     Picture& dst_;
     int dstW_ = 0;
     int dstH_ = 0;
+    QRgb* dstBits_ = nullptr;
     std::optional<QRgb> fillColour_;
-    std::array<Pending, 41> pending_{};
-    bool anyPending_ = false;
+    // Which scratch buffers wait for their last copy (bit n - 28), and what it was.
+    unsigned pendingMask_ = 0;
+    std::array<Pending, kScratches> pending_;
+    // Which scratch sizes were looked up (bit n - 28).
+    unsigned scratchMask_ = 0;
+    std::array<QSize, kScratches> scratchSizes_;
 };

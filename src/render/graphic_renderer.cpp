@@ -38,7 +38,10 @@ void CellPainter::sprite(int x, int y, int code, int size)
         const int cell = code - c.first;
         if (cell >= c.cells)
             return;
-        throughScratch(scratch, c.sheet, x, y, (cell % 20) * 24, (cell / 20) * 24, 24, 24);
+        if (24 % size == 0)
+            gridCell(scratch, c.sheet, cell % 20, cell / 20, 24 / size, x, y);
+        else
+            throughScratch(scratch, c.sheet, x, y, (cell % 20) * 24, (cell / 20) * 24, 24, 24);
         return;
     }
 }
