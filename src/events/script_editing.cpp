@@ -1,8 +1,159 @@
 #include "events/script_editing.h"
 
+#include "state/ranges.h"
+#include "events/control_commands.h"
+#include "events/element_frame.h"
+#include "events/line_targets.h"
+#include "files/event_file.h"
+#include "files/value_checks.h"
+#include "palette/event_chips.h"
+#include "state/element_pool.h"
+#include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/modifiers.h"
+#include "state/popup_kinds.h"
 
-// Scripts cannot be edited yet.
-void fnevst(MAIN&, int, int, std::string) {}
-void FNevp1(MAIN&, std::string, int) {}
-int fnevst2(const MAIN&, int k) { return k == 0 ? -1 : 0; }
+#include <algorithm>
+
+namespace {
+
+// The script area, in panel coordinates.
+constexpr int kLinesLeft = 200;     // banners and captions of the ten lines
+constexpr int kIconsLeft = 170;     // the icon of each line
+constexpr int kButtonsLeft = 155;   // the two page buttons
+constexpr int kButtonsRight = 178;
+constexpr int kPageBack = 360;      // 24 × 24 each, one under the other
+constexpr int kPageForward = 384;
+constexpr int kRowsTop = 60;
+constexpr int kRowsBottom = 359;
+constexpr int kRowHeight = 30;
+constexpr int kLastPage = 9;
+constexpr int kLinesPerPage = 10;
+
+// The edited script as a sound text: a count byte and exactly two bytes a
+// line. A count that promises more lines than the text holds is cut down to
+// the complete lines, so no line is read past the end.
+std::string wholeLines(const std::string& script)
+{
+    const int n = scriptLines(script);
+    return oneByte(n) + piece(script, 2, 2 * n);
+}
+
+// The two bytes of a new line for the palette's selection, or nothing when
+// the pool has no free record for an element.
+std::string newLine(MAIN& m)
+{
+    const int selection = m.pal(0);
+    if (selection <= kLastCommandChip) {
+        const int code = kFirstControlCommand + selection;
+        return oneByte(code) + oneByte(insertedParameter(code));
+    }
+    const int slot = fnevst2(m, 0);
+    if (slot < 0)
+        return {};
+    FNeve0(m, slot);
+    return pair255(slot);
+}
+
+// Deletes line k; a contextual click first asks whether another line names
+// it (refused with a pop-up) and then moves the targets behind it.
+void deleteLine(MAIN& m, std::string script, int k)
+{
+    if (k >= scriptLines(script))
+        return;
+    if (fnakey(m, 1)) {
+        if (fnevst3(m, script, k, 0).empty()) {
+            m.td(2) = 0;
+            openPopup(m, PopupKind::DeleteRefusedPopup, 400, 80, 0);
+            return;
+        }
+        script = fnevst3(m, script, k, -1);
+    }
+    const int c = byteAt(script, 2 + 2 * k), p = byteAt(script, 3 + 2 * k);
+    if (const int r = elementReference(c, p); r >= 0 && r < kWorldElements)
+        m.evea(r).clear();
+    script.erase(std::size_t(1 + 2 * k), 2);
+    FNevp1(m, script, -1);
+}
+
+// Inserts a line of the palette's selection before line k, or appends it
+// below the last line; a contextual click moves the targets at or behind k.
+void insertLine(MAIN& m, std::string script, int k)
+{
+    const int n = scriptLines(script);
+    if (n >= kMaxScriptLines)
+        return;
+    const std::string line = newLine(m);
+    if (line.empty())
+        return;
+    if (k < n) {
+        if (fnakey(m, 1))
+            script = fnevst3(m, script, k - 1, +1);
+        script.insert(std::size_t(1 + 2 * k), line);
+    } else {
+        script += line;
+    }
+    FNevp1(m, script, +1);
+}
+
+// A click on line k of the page: its element's editor or its command's rules.
+void clickLine(MAIN& m, const std::string& script, int x, int y, int k)
+{
+    if (k >= scriptLines(script))
+        return;
+    const int c = byteAt(script, 2 + 2 * k), p = byteAt(script, 3 + 2 * k);
+    if (c < kFirstControlCommand)
+        FNevda(m, c * 255 + p, x - kLinesLeft, y - kRowsTop);
+    else if (c <= kLastCommand)
+        clickControlLine(m, script, x, y, k);
+}
+
+} // namespace
+
+void storeEditedScript(MAIN& m, const std::string& script)
+{
+    if (std::string* place = currentEventScript(m))
+        *place = script;
+}
+
+// The page buttons, the line area and the icon column, tested in this order.
+void fnevst(MAIN& m, int x, int y, std::string script)
+{
+    if (within(x, kButtonsLeft, kButtonsRight) && within(y, kPageBack, kPageForward - 1)) {
+        m.pal(5) = std::max(m.pal(5) - 1, 0);
+        return;
+    }
+    if (within(x, kButtonsLeft, kButtonsRight) && within(y, kPageForward, kPageForward + 23)) {
+        m.pal(5) = std::min(m.pal(5) + 1, kLastPage);
+        return;
+    }
+    if (!within(y, kRowsTop, kRowsBottom) || x < kIconsLeft || x > 399)
+        return;
+    const int k = kLinesPerPage * m.pal(5) + (y - kRowsTop) / kRowHeight;
+    if (k < 0)
+        return;
+    script = wholeLines(script);
+    if (x >= kLinesLeft)
+        clickLine(m, script, x, y, k);
+    else if (m.pal(0) == kDeleteToolChip)
+        deleteLine(m, script, k);
+    else
+        insertLine(m, script, k);
+}
+
+// The count byte becomes the old count plus delta; the rest stays.
+void FNevp1(MAIN& m, std::string script, int delta)
+{
+    const std::string counted = oneByte(byteAt(script, 1) + delta) + piece(script, 2, byteLength(script));
+    storeEditedScript(m, counted);
+}
+
+// Only the world's records 0..9999 are handed out; the clipboard's are not.
+int fnevst2(const MAIN& m, int k)
+{
+    if (k == 0)
+        return firstFreeWorldElement(m);
+    if (k == 1)
+        return freeWorldElements(m);
+    return 0;
+}

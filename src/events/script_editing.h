@@ -13,3 +13,6 @@ void fnevst(MAIN& m, int x, int y, std::string script);
 void FNevp1(MAIN& m, std::string script, int delta);
 // k = 1: the number of free element records; k = 0: the first free one, or -1.
 int fnevst2(const MAIN& m, int k);
+
+// Stores a whole script into the edited event.
+void storeEditedScript(MAIN& m, const std::string& script);

@@ -3,6 +3,7 @@
 #include "state/byte_text.h"
 #include "state/error_report.h"
 #include "state/main_state.h"
+#include "state/special_events.h"
 #include "files/event_library.h"
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-// The four world events' labels, eight bytes (four characters) each.
-constexpr std::u8string_view kWorldEventLabels = u8"世界開始戦闘勝利戦闘敗北戦闘退却";
-constexpr int kLabelBytes = 8;
-constexpr int kCompanionGraphicByte = 23; // bytes 23, 24 of the companion record
 constexpr int kEventsPerPage = 10;
-
-enum SpecialList { WorldEvents = 0, Companions = 1, WorldItems = 2 };
-constexpr int kListRows[] = {4, 10, 8};
 
 } // namespace
 
@@ -28,6 +22,16 @@ const std::string& elementRecord(const MAIN& m, int ref)
 {
     static const std::string none;
     return ref >= 0 && ref < int(decltype(m.evea)::size) ? m.evea(ref) : none;
+}
+
+// The selected event exists in its list.
+std::string* currentEventScript(MAIN& m)
+{
+    if (!currentEvent(m))
+        return nullptr;
+    if (inScreenMode(m, ScreenMode::MapEventsMode))
+        return &m.midc(m.mxy(0), m.pal(3), m.pal(4) + kEventsPerPage * m.pal(1));
+    return &m.tev(10 * m.pal(3) + m.pal(2));
 }
 
 // Looks up the selected event of the map-event list or of the special-event lists.
@@ -49,11 +53,11 @@ std::optional<CurrentEvent> currentEvent(const MAIN& m)
     if (!inScreenMode(m, ScreenMode::SpecialEventsMode))
         return std::nullopt;
     const int list = m.pal(3), row = m.pal(2);
-    if (list < WorldEvents || list > WorldItems || row < 0 || row >= kListRows[list])
+    if (list < WorldEvents || list > WorldItems || row < 0 || row >= kSpecialEventRows[list])
         return std::nullopt;
     ev.script = m.tev(10 * list + row);
     if (list == WorldEvents) {
-        ev.name = piece(kntext(kWorldEventLabels), kLabelBytes * row + 1, kLabelBytes);
+        ev.name = worldEventLabel(row);
     } else if (list == Companions) {
         ev.name = m.npcc(row, 0);
         ev.graphicHigh = byteAt(m.npcc(row, 9), kCompanionGraphicByte);

@@ -33,6 +33,9 @@ struct CurrentEvent {
 // The current event; nothing in another screen mode or for a selection
 // outside the lists.
 std::optional<CurrentEvent> currentEvent(const MAIN& m);
+// Where the current event's script is kept (midc or tev), for editing it in
+// place; nothing where currentEvent answers nothing.
+std::string* currentEventScript(MAIN& m);
 // Writes a script, and for the kinds of event that keep them a name, page
 // flags and a graphic code, into the current event. A world event keeps its
 // label, and no special event takes the page flags.

@@ -66,22 +66,25 @@ FileResult readItemLibraryFile(std::string_view bytes, CatalogueData& out)
 // Loads the clicked file's items into the library items 100..199. A file of
 // another version loads nothing quietly; one that cannot be read whole
 // shows the error window.
-void ITload(MAIN& m)
+bool ITload(MAIN& m)
 {
     const int row = m.pal(4);
     if (row < 1 || row > kRowsPerPage || m.ifname(row - 1).empty())
-        return;
+        return false;
     const QString folder = libraryFolder(m);
     if (!QFileInfo(folder).isDir())
-        return;
+        return false;
     const QString path = storedFilePath(folder, m.ifname(row - 1));
     if (!QFileInfo(path).isFile())
-        return;
+        return false;
     auto data = std::make_unique<CatalogueData>();
     const auto read = [&](std::string_view bytes) { return readItemLibraryFile(bytes, *data); };
     const FileResult loaded = loadFile(path, kWholeFile, read);
-    if (loaded.ok())
+    if (loaded.ok()) {
         putItemEntries(m, *data, kLibraryItems);
-    else if (loaded.failure != FileFailure::WrongTag)
+        return true;
+    }
+    if (loaded.failure != FileFailure::WrongTag)
         knerr(m, kOpenFailedMessage);
+    return false;
 }

@@ -17,8 +17,9 @@ struct CatalogueData;
 // files into pal(5).
 void ITset(MAIN& m);
 // Loads the file of the marked row pal(4) (1..8) into items 100..199. A
-// damaged file changes nothing and shows the error window.
-void ITload(MAIN& m);
+// damaged file changes nothing and shows the error window. True when the
+// file's items were taken in.
+bool ITload(MAIN& m);
 
 // Reads an item library file held in memory. A file of another version is
 // WrongTag: it is listed but loads nothing. One that ends early is Short.

@@ -12,6 +12,10 @@
 // anything the kind's table does not answer (kinds 5, 6 and others included).
 std::string dataitemab(int kind, int type, int query);
 
+// An ability whose largest value is this takes a CP effect number (at most
+// this one), which a list on the item card picks.
+inline constexpr int kCpEffectMaximum = 214;
+
 // The cost pair of value v of ability type `type`: two bytes, the first and
 // the second cost byte. Kinds above 0 start from the neutral pair (100, 100),
 // which every type without a cost rule answers; tools start from the empty

@@ -15,14 +15,14 @@ namespace {
 // The pop-up that copies a library entry into the catalogue; while it is open
 // the panel pages through the library by td(3).
 
-constexpr int kRows = 25;
-constexpr int kRowHeight = 15;
-constexpr int kFirstRowTop = 18;
+constexpr int kRows = kItemPanelRows;
+constexpr int kRowHeight = kItemPanelRowHeight;
+constexpr int kFirstRowTop = kItemPanelRowTop;
 constexpr int kKinds = 7;
-constexpr int kTabWidth = 40;
-constexpr int kTabsTop = 425;
-constexpr int kButtonWidth = 70;
-constexpr int kButtonsTop = 455;
+constexpr int kTabWidth = kItemPanelTabWidth;
+constexpr int kTabsTop = kItemPanelTabsTop;
+constexpr int kButtonWidth = kItemPanelButtonWidth;
+constexpr int kButtonsTop = kItemPanelButtonsTop;
 constexpr int kButtonsPerRow = 4;
 
 } // namespace
@@ -45,7 +45,7 @@ void fnoeitem(MAIN& m, int x, int y, int range, int buffer)
     for (int i = 0; i < kRows; ++i) {
         const int r = y + kFirstRowTop + kRowHeight * i;
         const int d = firstEntry + i;
-        g.drawRect(x + 5, r, 400, kRowHeight);
+        g.drawRect(x + kItemPanelRowLeft, r, kItemPanelRowWidth, kRowHeight);
         // Number and name in red when the entry is over budget.
         if (fncost2(fnitemN(m, d)) < 0)
             g.setColor(255, 0, 0);

@@ -5,6 +5,19 @@
 
 struct MAIN;
 
+// Where the panel's rows, kind tabs and page buttons stand, from its top-left
+// corner: the drawing and every press on the panel read these.
+inline constexpr int kItemPanelRows = 25;
+inline constexpr int kItemPanelRowLeft = 5;
+inline constexpr int kItemPanelRowTop = 18;
+inline constexpr int kItemPanelRowWidth = 400;
+inline constexpr int kItemPanelRowHeight = 15;
+inline constexpr int kItemPanelTabsTop = 425;
+inline constexpr int kItemPanelTabWidth = 40;
+inline constexpr int kItemPanelButtonsTop = 455;
+inline constexpr int kItemPanelButtonWidth = 70;
+inline constexpr int kItemPanelButtonHeight = 15;
+
 // Draws the panel into buffer `buffer` with its top-left corner at (x, y).
 // `range` 0 lists entries 0..99 and 1 entries 100..199 (four page buttons
 // each), 2 all 200 (two rows of four buttons). The rows follow page pal(1),

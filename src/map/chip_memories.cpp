@@ -13,10 +13,11 @@ namespace {
 // The family numbers of the terrain-palette pop-ups, in td(6).
 enum PopupFamily : int { PopupPlainChips = 0, PopupNaname = 1, PopupTesuri = 2, PopupTongari = 3, PopupKabegiwa = 4 };
 
-// Loads a terrain code into the pop-up's selection: the family in td(6), the
-// chip or piece in td(4), the page or base in td(5). A ナナメ code loses its
-// variant: the pop-up confirms each variant with a button of its own.
-void loadIntoPopup(MAIN& m, int q)
+} // namespace
+
+// A ナナメ code loses its variant: the pop-up confirms each variant with a
+// button of its own. A code past the families changes nothing.
+void loadIntoTerrainPalette(MAIN& m, int q)
 {
     auto family = [&](int f, int first) {
         m.td(6) = f;
@@ -41,6 +42,8 @@ void loadIntoPopup(MAIN& m, int q)
     }
 }
 
+namespace {
+
 // Stores the terrain screen's selection; nothing selected stores nothing, and
 // the copy-and-paste tool has no code to store.
 void store(MAIN& m, int n)
@@ -61,7 +64,7 @@ void store(MAIN& m, int n)
 void fnsetmapc(MAIN& m, int n)
 {
     if (popupOpen(m, PopupKind::TerrainPaletteMoviePopup) || popupOpen(m, PopupKind::TerrainPalettePopup)) {
-        loadIntoPopup(m, m.qzmap(n));
+        loadIntoTerrainPalette(m, m.qzmap(n));
         return;
     }
     if (!inScreenMode(m, ScreenMode::TerrainMode))

@@ -1,7 +1,75 @@
 #include "movies/step_loading.h"
 
+#include "movies/step_record.h"
+#include "state/byte_text.h"
 #include "state/main_state.h"
 
-// Movie steps are not loaded yet.
-void fnMkara(MAIN&) {}
-void fnMnyuu(MAIN&) {}
+#include <string>
+
+namespace {
+
+// Every change entry: four bytes from byte 4e − 1, the later entry for a cell
+// winning. An entry whose cell lies off the stage has no buffer cell and is
+// left out.
+void loadChanges(MAIN& m, const std::string& r)
+{
+    for (int e = 1, n = changeCount(r); e <= n; ++e) {
+        const StepChange c = changeOf(r, e);
+        if (onStage(c.column, c.row))
+            m.miti(c.column, c.row) = c.value;
+    }
+}
+
+} // namespace
+
+// pal(3) is kept: the command type row sets it first and then starts the
+// step over from the empty buffers.
+void fnMkara(MAIN& m)
+{
+    m.pal(4) = 0;
+    m.miti.fill(0);
+    m.mitim.clear();
+}
+
+// Loading is the exact inverse of the write button for every record it
+// writes; bytes are taken as they stand, and bytes past the record's end
+// read as 0.
+void fnMnyuu(MAIN& m)
+{
+    fnMkara(m);
+    const std::string& r = m.mov(m.pal(1), m.pal(2));
+    const int t = stepType(r);
+    m.pal(3) = isStepType(t) ? t : int(StepType::Empty);
+    switch (StepType(m.pal(3))) {
+    case StepType::Scene: {
+        const StepScene scene = sceneOf(r);
+        m.pal(4) = scene.kind;
+        m.miti(0, 0) = scene.column;
+        m.miti(0, 1) = scene.row;
+        break;
+    }
+    case StepType::Actors:
+        for (int a = 0; a < kActorSlots; ++a) {
+            const StepActor actor = actorOf(r, a);
+            m.miti(a, 0) = actor.graphic;
+            m.miti(a, 1) = actor.column;
+            m.miti(a, 2) = actor.row;
+        }
+        break;
+    case StepType::Moves:
+        for (int a = 0; a < kMoveSlots; ++a)
+            m.miti(a, 0) = byteAt(r, a + 2);
+        m.miti(30, 1) = byteAt(r, 33);
+        break;
+    case StepType::Settings:
+        for (int k = 0; k < kSettings; ++k)
+            m.miti(0, k) = byteAt(r, k + 2);
+        break;
+    case StepType::Talk: m.mitim = piece(r, 2, kTalkBytes); break;
+    case StepType::TerrainChanges:
+    case StepType::ObjectChanges: loadChanges(m, r); break;
+    case StepType::Message: m.mitim = piece(r, 2, kMessageBytes); break;
+    case StepType::Empty:
+    case StepType::DeleteInsert: break;
+    }
+}

@@ -1,30 +1,29 @@
 #include "popups/popup_clicks.h"
 
+#include "popups/popup_widgets.h"
 #include "state/main_state.h"
 #include "state/popup_life.h"
 #include "state/shell.h"
 
-namespace {
-
-constexpr int kEnterPress = 999;
-
-} // namespace
-
-// A press outside the box closes the pop-up; a press inside goes to its
-// kind (the pop-up table), and so do Return and Enter where the kind has an
-// "enter" box.
+// The inside test, the kind's own answer, then the common close.
 bool fnmausawn(MAIN& m, int x, int y)
 {
+    bool handled = false;
     const PopupEntry& entry = popupEntry(m.td(1));
     if (x == kEnterPress) {
+        // No pop-up is 999 pixels wide: Return and Enter land on no control
+        // but the "enter" box, and only where one is drawn.
         if (entry.takesEnter && entry.press)
-            return entry.press(m, x, y);
-        return false;
+            handled = entry.press(m, x, y);
+    } else if (x >= 0 && x < m.awn(2) && y >= 0 && y < m.awn(3)) {
+        if (entry.press)
+            handled = entry.press(m, x, y);
+    } else {
+        m.td(1) = 0; // a press outside cancels every kind
     }
-    const bool inside = x >= 0 && x < m.awn(2) && y >= 0 && y < m.awn(3);
-    if (!inside || m.td(1) == 0) {
+    if (m.td(1) == 0) {
         closePopup(m);
-        return false;
+        handled = false;
     }
-    return entry.press ? entry.press(m, x, y) : false;
+    return handled;
 }

@@ -11,9 +11,8 @@
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
 
-#include <QRect>
-
 #include <span>
+#include <string_view>
 
 struct MAIN;
 
@@ -38,8 +37,8 @@ struct ScreenEntry {
 };
 
 // What one pop-up kind shows and answers. Its drawing and its presses read
-// the same rectangles, `zones` (relative to the pop-up's corner, meaning per
-// kind), so that what is drawn at a point is what a press there hits.
+// the same rectangle constants, kept in one source file of its group
+// (`geometry`), so that what is drawn at a point is what a press there hits.
 struct PopupEntry {
     PopupKind kind;
     // The body, drawn into the pop-up layer after the box and the tail.
@@ -49,7 +48,9 @@ struct PopupEntry {
     bool (*press)(MAIN&, int x, int y) = nullptr;
     // The kind draws an "enter" box: Return and Enter press it.
     bool takesEnter = false;
-    std::span<const QRect> zones = {};
+    // The source file (under src/) whose rectangles the drawing and the
+    // presses share; empty for a kind without a body.
+    std::string_view geometry = {};
 };
 
 // What the shell installs.

@@ -12,6 +12,8 @@ struct MAIN;
 enum class SoundEffect : int {
     SaveAs = 23,      // "save as" chosen without a current file
     Overwrite = 43,   // the current file is written again
+    GoToEvent = 65,   // the script editor goes to another map event
+    TemporaryCopy = 121, // an event kept as the temporary copy, a map block copied
     Refusal = 122,    // refused input: the dialog, a chip memory, an over-budget item
     Welcome = 998,    // the first click on the title screen and the menu command
 };

@@ -7,6 +7,7 @@
 #include "state/popup_kinds.h"
 #include "support/test_desktop.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -38,6 +39,15 @@ TEST(PluginTables, OnePopupEntryPerCatalogueKind)
         EXPECT_EQ(&popupEntry(popups[i].kind), &popups[i]);
         EXPECT_GT(int(popups[i].kind), 0);
         EXPECT_LE(int(popups[i].kind), kLastPopupKind);
+    }
+    // Every kind with a body names the file whose rectangles its drawing and
+    // its presses share.
+    for (const PopupEntry& e : popups) {
+        if (!e.draw)
+            continue;
+        ASSERT_FALSE(e.geometry.empty()) << int(e.kind);
+        const QString file = QStringLiteral(OSTREVANE_SOURCE_DIR "/") + QString::fromUtf8(e.geometry.data(), e.geometry.size());
+        EXPECT_TRUE(QFileInfo(file).isFile()) << int(e.kind) << ": " << std::string(e.geometry);
     }
     // Numbers that nothing opens have no entry.
     for (int kind : {0, 9, 20, 102, 167, 175})

@@ -178,10 +178,11 @@ protected:
         m.pal(6) = page;
         ITset(m);
     }
-    void load(int row)
+    // Whether the load reports the file's items taken in.
+    bool load(int row)
     {
         m.pal(4) = row;
-        ITload(m);
+        return ITload(m);
     }
 };
 
@@ -216,25 +217,25 @@ TEST_F(FilesItemLibrary, LoadsVersionsOneAndTwoIntoTheLibraryItems)
     addFile("c", file("item03", {entry(record("C0", {300}), "cd")}));
     addFile("d", file("itemXY", {entry(record("D0", {400}), "ce")}));
     list(0);
-    load(1);
+    EXPECT_TRUE(load(1));
     EXPECT_EQ(m.iname(0, 100), "A0");
     EXPECT_EQ(m.itemD(0, 100, 0), 100);
     EXPECT_EQ(m.icom(0, 101), "cb");
     EXPECT_EQ(m.iname(6, 199), "");
-    load(2);
+    EXPECT_TRUE(load(2));
     EXPECT_EQ(m.iname(0, 100), "B0");
     EXPECT_EQ(m.iname(0, 101), "A1"); // B's entry 1 has no record and no comment
     EXPECT_EQ(m.icom(0, 101), "cb");
-    load(3);
-    load(4);
+    EXPECT_FALSE(load(3));
+    EXPECT_FALSE(load(4));
     EXPECT_EQ(m.iname(0, 100), "B0");
     EXPECT_EQ(m.iname(0, 0), "catalogue");
     EXPECT_EQ(m.qzmap(0), 5);
     EXPECT_TRUE(w.desktop.errors.isEmpty());
 
-    load(5); // an empty row
+    EXPECT_FALSE(load(5)); // an empty row
     QFile::remove(path("itemdb/a"));
-    load(1); // gone since the listing
+    EXPECT_FALSE(load(1)); // gone since the listing
     EXPECT_EQ(m.iname(0, 100), "B0");
 }
 
@@ -247,9 +248,9 @@ TEST_F(FilesItemLibrary, NamesWithEitherFormOfTheWaveDashLoad)
     list(0);
     EXPECT_EQ(m.ifname(0), "a\x81\x60");
     EXPECT_EQ(m.ifname(1), "b\x81\x60");
-    load(1);
+    EXPECT_TRUE(load(1));
     EXPECT_EQ(m.iname(0, 100), "W0");
-    load(2);
+    EXPECT_TRUE(load(2));
     EXPECT_EQ(m.iname(0, 100), "T0");
     EXPECT_TRUE(w.desktop.errors.isEmpty());
 }
@@ -260,7 +261,7 @@ TEST_F(FilesItemLibrary, ADamagedFileLoadsNothingAndIsReported)
     addFile("a", good.substr(0, good.size() - 3));
     list(0);
     m.iname(0, 100) = "before";
-    load(1);
+    EXPECT_FALSE(load(1));
     EXPECT_EQ(m.iname(0, 100), "before");
     EXPECT_EQ(w.desktop.errors, QStringList{QStringLiteral("シナリオ開きに失敗しました")});
 }

@@ -28,15 +28,6 @@ protected:
         const int w = g.stringWidth(text) + 2;
         return region(ScreenBuffer, x - 1, y - 10, w, 12) == region(kExpectedScreen, x - 1, y - 10, w, 12);
     }
-    bool allGrey(const QRect& area) const
-    {
-        const QImage img = region(ScreenBuffer, area.x(), area.y(), area.width(), area.height());
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != kGrey)
-                    return false;
-        return true;
-    }
     // An item record: kind, then filler up to byte 14, then name and comment.
     static std::string item(int kind, const std::string& name, const std::string& comment)
     {
@@ -131,7 +122,10 @@ TEST_F(LeftArea, TheCompanionFormShowsTheChosenCompanion)
     for (int group : {0, 2}) {
         m.pal(3) = group;
         fnrver(m);
-        EXPECT_TRUE(allGrey(QRect(0, 0, 480, 530))) << "group " << group;
+        // The palette's tab stands on the left area's bottom right corner
+        // (368..473, 509..529); the rest of the area stays empty.
+        EXPECT_TRUE(allGrey(QRect(0, 0, 480, 509))) << "group " << group;
+        EXPECT_TRUE(allGrey(QRect(0, 509, 368, 21))) << "group " << group;
     }
 
     m.pal(3) = 1;
@@ -149,7 +143,8 @@ TEST_F(LeftArea, TheCompanionFormShowsTheChosenCompanion)
     EXPECT_EQ(at(ScreenBuffer, 29, 199), kBlack) << "the special action's number cell";
     EXPECT_EQ(at(ScreenBuffer, 449, 339), kBlack) << "the last action cell";
     EXPECT_EQ(at(ScreenBuffer, 450, 339), kGrey);
-    EXPECT_TRUE(allGrey(QRect(0, 340, 480, 190))) << "the form ends at y 339";
+    EXPECT_TRUE(allGrey(QRect(0, 340, 480, 169))) << "the form ends at y 339";
+    EXPECT_TRUE(allGrey(QRect(0, 509, 368, 21))) << "beside the palette's tab";
     EXPECT_TRUE(textShows(kntext(u8"名前"), 4, 14));
     EXPECT_TRUE(textShows(kntext(u8"受け"), 4, 94));
     EXPECT_TRUE(textShows(kntext(u8"魔法３"), 104, 114));

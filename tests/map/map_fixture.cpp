@@ -106,6 +106,16 @@ QImage MapTest::region(int n, int x, int y, int w, int h) const
     return m.offp(n).image().copy(x, y, w, h);
 }
 
+bool MapTest::allGrey(const QRect& area) const
+{
+    const QImage img = region(ScreenBuffer, area.x(), area.y(), area.width(), area.height());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != kGrey)
+                return false;
+    return true;
+}
+
 QRect MapTest::unrefreshedChange(const QImage& before, std::size_t firstRefresh) const
 {
     m.offg(ScreenBuffer).flush();

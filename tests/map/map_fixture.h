@@ -54,6 +54,8 @@ protected:
     // The picture of the s × s pixels at (x, y) of buffer n.
     QImage region(int n, int x, int y, int w, int h) const;
     QRgb at(int n, int x, int y) const { return m.offp(n).pixel(x, y); }
+    // Whether every pixel of a rectangle of the screen buffer is the frame's grey.
+    bool allGrey(const QRect& area) const;
 
     // The part of the screen buffer that differs from `before` and lies
     // outside every canvas refresh recorded since `firstRefresh`: empty when

@@ -25,6 +25,11 @@ constexpr QRgb kBoxGrey = 0xFFEFEFEFu;
 // stays below 248 so that even a 16-bit copy never turns it into white.
 constexpr QRgb kPaper = 0xFFFAF9F0u;
 constexpr QRgb kBlack = 0xFF000000u;
+// The map bar's background, and the face and pictograms of its small buttons
+// and of the palette's buttons.
+constexpr QRgb kMapBarBack = 0xFFDEDBD0u;
+constexpr QRgb kButtonFace = 0xFFD6DCE8u;
+constexpr QRgb kButtonInk = 0xFF283C6Eu;
 constexpr QRgb kInk = 0xFF202020u;
 
 QRgb rgb(int r, int g, int b);

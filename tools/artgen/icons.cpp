@@ -219,8 +219,8 @@ Banner bannerFor(int t)
     case 27: return {Cat::Condition, condition({{M::Label, 64, 11, "HP/MP"}, {M::Sep, 110, 0, ""}})};
     case 28: return {Cat::Condition, condition({{M::Label, 64, 11, "フラグ"}})};
     case 29: return {Cat::Item, targets(3, {{M::Label, 141, 11, "個"}, {M::Sep, 90, 0, ""}})};
-    case 30: return {Cat::Event, {{M::Label, 2, 11, "対象"}, {M::Sep, 30, 15, ""}, {M::Label, 32, 11, "種"},
-                                  {M::Sep, 60, 15, ""}}};
+    // type 30: the list writes the sub-kind's own mark at x 43, so its column has no label
+    case 30: return {Cat::Event, {{M::Label, 2, 11, "対象"}, {M::Sep, 30, 15, ""}, {M::Sep, 60, 15, ""}}};
     case 31: return {Cat::Branch, {{M::Label, 2, 11, "道1"}, {M::Label, 32, 11, "道2"}, {M::Label, 62, 11, "道3"},
                                    {M::Label, 92, 11, "取消"}, {M::Label, 122, 11, "無し"}, {M::Sep, 30, 0, ""},
                                    {M::Sep, 60, 0, ""}, {M::Sep, 90, 0, ""}, {M::Sep, 120, 0, ""}, {M::Sep, 150, 0, ""},

@@ -1,9 +1,11 @@
-// The interface parts: GFiroiro (layer swatches, brushes, arrows, the window
-// box corners, the pop-up pointer tails, the palette tab, the write button),
+// The interface parts: GFiroiro (layer swatches, the write button; the
+// palette's parts come from palette_parts.cpp, the pop-up pieces from
+// popup_pieces.cpp),
 // the map bar GFmapS, the tab bar GFmainbaa, the vehicle sheet GFnorimono and
 // the title picture titleG.
 
 #include "common.h"
+#include "palette_parts.h"
 #include "sheet_painters.h"
 
 #include <cmath>
@@ -13,9 +15,6 @@ namespace art {
 
 namespace {
 
-const QRgb kButton = rgb(214, 220, 232);   // face of the small buttons
-const QRgb kButtonInk = rgb(40, 60, 110);  // pictograms on them
-const QRgb kBarBack = rgb(222, 219, 208);  // background of the map bar
 
 // The colour of layer n's swatch (layers 1..9; 0 is neutral).
 QRgb layerColour(int n)
@@ -45,157 +44,6 @@ void swatch(QImage& img, int x0, int y0, int n)
         }
     fill(img, x0 + 2, y0 + 2, 9, 9, c);
     tinyText(img, x0 + 5, y0 + 4, QString::number(n), rgb(250, 250, 240));
-}
-
-// A 24 x 24 raised button face.
-void buttonFace(QImage& img, int x0, int y0)
-{
-    fill(img, x0, y0, 24, 24, kButton);
-    hline(img, x0, x0 + 23, y0, rgb(250, 250, 246));
-    vline(img, x0, y0, y0 + 23, rgb(250, 250, 246));
-    hline(img, x0, x0 + 23, y0 + 23, rgb(110, 116, 130));
-    vline(img, x0 + 23, y0, y0 + 23, rgb(110, 116, 130));
-    hline(img, x0 + 1, x0 + 22, y0 + 22, rgb(170, 176, 190));
-    vline(img, x0 + 22, y0 + 1, y0 + 22, rgb(170, 176, 190));
-}
-
-// Brush i shows the cells it paints on a 5 x 5 grid: 0 one cell, 1 a plus,
-// 2 a diamond of radius 2, 3 a 3 x 3 square, 4 a 5 x 5 square.
-void brush(QImage& img, int x0, int y0, int i)
-{
-    buttonFace(img, x0, y0);
-    for (int gy = -2; gy <= 2; ++gy)
-        for (int gx = -2; gx <= 2; ++gx) {
-            bool on = false;
-            switch (i) {
-            case 0: on = gx == 0 && gy == 0; break;
-            case 1: on = std::abs(gx) + std::abs(gy) <= 1; break;
-            case 2: on = std::abs(gx) + std::abs(gy) <= 2; break;
-            case 3: on = std::abs(gx) <= 1 && std::abs(gy) <= 1; break;
-            case 4: on = true; break;
-            }
-            const int px = x0 + 3 + (gx + 2) * 4, py = y0 + 3 + (gy + 2) * 4;
-            if (on) {
-                fill(img, px, py, 3, 3, kButtonInk);
-                put(img, px, py, rgb(90, 120, 190));
-            } else {
-                put(img, px + 1, py + 1, rgb(170, 176, 192));
-            }
-        }
-}
-
-// Arrow buttons: dir 0 down, 1 right, 2 up, 3 left.
-void arrowButton(QImage& img, int x0, int y0, int dir)
-{
-    buttonFace(img, x0, y0);
-    for (int k = 0; k < 7; ++k) {
-        // a solid triangle 13 wide and 7 deep, centred
-        const int half = 6 - k;
-        for (int t = -half; t <= half; ++t) {
-            int x = 0, y = 0;
-            switch (dir) {
-            case 0: x = 12 + t; y = 8 + k; break;
-            case 1: x = 9 + k; y = 12 + t; break;
-            case 2: x = 12 + t; y = 15 - k; break;
-            case 3: x = 14 - k; y = 12 + t; break;
-            }
-            put(img, x0 + x - (dir == 0 || dir == 2 ? 1 : 0), y0 + y - (dir == 1 || dir == 3 ? 1 : 0),
-                (t == -half || k == 0) ? rgb(80, 110, 180) : kButtonInk);
-        }
-    }
-}
-
-// The window box corners of fnwaku: grey outside rim, two black pixels,
-// grey inside, rounded; white (see-through) beyond the curve. Drawn as the
-// top-left corner and mirrored for the others.
-void corners(QImage& img)
-{
-    const char* tl[4] = {"WWGG", "WGBB", "GBBB", "GBBG"};
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            const char ch = tl[y][x];
-            const QRgb c = ch == 'W' ? kClear : ch == 'B' ? kBlack : kBoxGrey;
-            put(img, 216 + x, 24 + y, c);     // top-left
-            put(img, 232 + 3 - x, 24 + y, c); // top-right
-            put(img, 216 + x, 40 + 3 - y, c); // bottom-left
-            put(img, 232 + 3 - x, 40 + 3 - y, c);
-        }
-}
-
-// The pointer tail in its canonical form: 16 wide, 19 high, the box's right
-// edge in columns 0..2 (two black border columns, then the grey rim) and
-// the pointer reaching out to the right. Where the pointer joins the box
-// the border opens, so the pointer's inside flows into the box.
-QImage tailPiece()
-{
-    QImage t = canvas(16, 19);
-    // the pointer: a triangle from the box edge (rows 1..18) to the tip (15, 9)
-    const double ax = -1, ay = 0.5, bx = -1, by = 18.5, cx = 15.5, cy = 9.5;
-    auto side = [](double px, double py, double x1, double y1, double x2, double y2) {
-        // signed distance of (px, py) from the line through the two points,
-        // positive on the triangle's inside
-        const double nx = y2 - y1, ny = x1 - x2;
-        const double len = std::sqrt(nx * nx + ny * ny);
-        return ((px - x1) * nx + (py - y1) * ny) / len;
-    };
-    for (int y = 0; y < 19; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            const double dTop = -side(px, py, ax, ay, cx, cy); // distance inside from the upper edge
-            const double dBot = side(px, py, bx, by, cx, cy);  // distance inside from the lower edge
-            const double d = std::min(dTop, dBot);
-            QRgb c = kClear;
-            if (d > 2.0)
-                c = kBoxGrey; // inside the pointer
-            else if (d > 0.0)
-                c = kBlack; // its two-pixel outline
-            else if (d > -1.0)
-                c = kBoxGrey; // the grey rim outside the outline
-            // the box edge itself, where the pointer does not cover it
-            if (c == kClear || (d <= 0.0 && x <= 2)) {
-                if (x <= 1)
-                    c = kBlack;
-                else if (x == 2)
-                    c = kBoxGrey;
-            }
-            put(t, x, y, c);
-        }
-    return t;
-}
-
-void tails(QImage& img)
-{
-    const QImage t = tailPiece();
-    for (int y = 0; y < 19; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const QRgb c = get(t, x, y);
-            put(img, 16 + x, 48 + y, c);      // right edge: as drawn
-            put(img, 0 + 15 - x, 48 + y, c);  // left edge: mirrored
-            put(img, 32 + y, 50 + x, c);      // bottom edge: transposed
-            put(img, 51 + y, 50 + 15 - x, c); // top edge: transposed and flipped
-        }
-}
-
-// The palette tab: a tab with rounded top corners that stands on the right
-// end of the map bar; the label is drawn by the program at (12, 14).
-void paletteTab(QImage& img)
-{
-    const int x0 = 70, y0 = 51, w = 106, h = 21;
-    fill(img, x0, y0, w, h, kBarBack); // the map bar shows around the tab's corners
-    const QRgb face = rgb(239, 239, 239), edge = rgb(120, 116, 104);
-    fill(img, x0 + 2, y0, w - 4, h, face);
-    fill(img, x0, y0 + 2, w, h - 2, face);
-    put(img, x0 + 1, y0 + 1, face);
-    put(img, x0 + w - 2, y0 + 1, face);
-    hline(img, x0 + 2, x0 + w - 3, y0, edge);
-    vline(img, x0, y0 + 2, y0 + h - 1, edge);
-    vline(img, x0 + w - 1, y0 + 2, y0 + h - 1, edge);
-    put(img, x0 + 1, y0 + 1, edge);
-    put(img, x0 + w - 2, y0 + 1, edge);
-    hline(img, x0 + 2, x0 + w - 3, y0 + 1, rgb(252, 250, 240));
-    // a small coloured mark left of where the label goes
-    fill(img, x0 + 4, y0 + 7, 5, 5, rgb(90, 140, 200));
-    frame(img, x0 + 4, y0 + 7, 5, 5, rgb(40, 70, 120));
 }
 
 // The write button of the movie editor (40 x 24, shown enlarged to 50 x 30).
@@ -365,23 +213,16 @@ QImage makeGFiroiro()
     QImage img = canvas(240, 72);
     for (int n = 0; n < 10; ++n)
         swatch(img, n * 24, 0, n);
-    for (int i = 0; i < 5; ++i)
-        brush(img, i * 24, 24, i);
-    arrowButton(img, 120, 24, 0); // next page (down)
-    arrowButton(img, 144, 24, 1); // next sub-tool, next page of a pop-up (right)
-    arrowButton(img, 168, 24, 2); // previous page (up)
-    arrowButton(img, 192, 24, 3); // previous sub-tool, previous page of a pop-up (left)
-    corners(img);
-    tails(img);
+    drawPaletteParts(img);
+    drawPopupPieces(img);
     minimapSwatches(img);
-    paletteTab(img);
     writeButton(img);
     return img;
 }
 
 QImage makeGFmapS()
 {
-    QImage img = canvas(480, 50, kBarBack);
+    QImage img = canvas(480, 50, kMapBarBack);
     hline(img, 0, 479, 0, rgb(248, 246, 236));
     hline(img, 0, 479, 49, rgb(150, 146, 130));
     frame(img, 0, 0, 480, 50, rgb(150, 146, 130));
@@ -397,13 +238,13 @@ QImage makeGFmapS()
     }
     tinyText(img, 12, 3, QStringLiteral("MAP"), rgb(90, 86, 70));
     // objects, layer view, event page, zoom
-    barButton(img, 170, 10, kButton);
+    barButton(img, 170, 10, kButtonFace);
     iconObjects(img, 185, 18);
-    barButton(img, 210, 10, kButton);
+    barButton(img, 210, 10, kButtonFace);
     iconLayers(img, 225, 18);
-    barButton(img, 250, 10, kButton);
+    barButton(img, 250, 10, kButtonFace);
     iconNote(img, 264, 17);
-    barButton(img, 290, 10, kButton);
+    barButton(img, 290, 10, kButtonFace);
     iconZoom(img, 305, 18);
     tinyText(img, 172, 3, QStringLiteral("OBJ"), rgb(90, 86, 70));
     tinyText(img, 210, 3, QStringLiteral("LAYER"), rgb(90, 86, 70));

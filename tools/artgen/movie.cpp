@@ -1,11 +1,17 @@
 // The movie editor's sheets:
 //
 // GFmovd (240 x 240), 24-pixel cells (column, row):
-//   row 0       the command type icons 0..9 (empty, scene, actors, moves,
-//               settings, talk, terrain changes, object changes, message,
-//               delete/insert), opaque: the type row and the step strip
+//   row 0       the command type icons 0..9, each a picture of its own on a
+//               tile of its own colour (empty, a clapperboard for the scene,
+//               the cast, a person moving, a gear for the settings, a
+//               speaker with a bubble for the talk, ground tiles and a
+//               pencil, a barrel and a pencil, the message window, plus and
+//               minus for the delete/insert tool), opaque: the type row and
+//               the step strip
 //   row 1       cells 0..2: the three move flags (see-through)
-//   (0, 4)      change mark, (2, 4) object-removal mark (see-through)
+//   (0, 4)      change mark: an amber frame with a pencil in its corner, the
+//               changed cell showing through; (2, 4) object-removal mark
+//               (see-through)
 //   (0, 5)      several-actors mark (see-through)
 //   (218, 133) and (229, 133), 11 x 11: the two marks of the job table of
 //               the item catalogue: ◎ (rank reaches the job's threshold)
@@ -13,12 +19,14 @@
 //   (0, 6), (1, 6)  the previous-step and next-step buttons (opaque)
 //   rows 7..9   the actor number tags 0..29 (see-through)
 // GFmovE (240 x 120): the movie palette icons, 30 x 30, icon n at
-//   (30 (n mod 8), 30 (n div 8)).
+//   (30 (n mod 8), 30 (n div 8)); insert and delete show the plus and the
+//   minus of the delete/insert tool.
 // GFmvc (240 x 120): the actor move icons, move code c at
 //   (24 ((c - 1) mod 9), 24 ((c - 1) div 9)); move codes 11..14 (down, up,
-//   left, right) double as the four view-scroll icons at (24 v, 24); the
-//   "face left" icon's middle, the 12 x 12 piece at (174, 6), is the search
-//   marker of the event list: a triangle pointing left at the found line.
+//   left, right) are plain arrows because they double as the four
+//   view-scroll icons at (24 v, 24); the "face left" icon's middle, the
+//   12 x 12 piece at (174, 6), is the search marker of the event list: a
+//   triangle pointing left at the found line.
 
 #include "common.h"
 #include "glyphs.h"
@@ -32,35 +40,112 @@ namespace {
 
 // ---------------------------------------------------------------- GFmovd
 
+// A yellow pencil lying from its tip at (x, y) up to the right, len pixels.
+void pencil(QImage& c, int x, int y, int len)
+{
+    for (int k = 0; k < len; ++k) {
+        const int px = x + k, py = y - k;
+        const QRgb body = k < 2 ? rgb(60, 50, 40) : k < 4 ? rgb(236, 200, 150) : k < len - 2 ? rgb(250, 196, 40) : rgb(236, 120, 140);
+        put(c, px, py, body);
+        put(c, px + 1, py, k < len - 2 && k >= 4 ? rgb(200, 140, 20) : body);
+        put(c, px, py - 1, k >= 2 ? shade(body, 0.3) : body);
+    }
+}
+
+// The game's message window, w pixels wide and 13 high, with three lines of
+// text in it.
+void messageWindow(QImage& c, int x, int y, int w)
+{
+    fill(c, x, y, w, 13, rgb(40, 50, 110));
+    frame(c, x, y, w, 13, rgb(250, 250, 244));
+    for (int k = 0; k < 3; ++k)
+        hline(c, x + 3, k == 2 ? x + w / 2 + 1 : x + w - 4, y + 3 + 3 * k, rgb(250, 250, 244));
+}
+
+// A small person facing the viewer: head and shoulders in colour `shirt`.
+void bust(QImage& c, int x, int y, QRgb shirt)
+{
+    disc(c, x + 3.5, y + 2.5, 2.6, rgb(244, 206, 170));
+    fill(c, x + 1, y + 1, 6, 2, rgb(90, 60, 40)); // hair
+    fill(c, x, y + 6, 8, 4, shirt);
+    fill(c, x + 1, y + 5, 6, 1, shirt);
+}
+
+// The icons of the ten command types: one picture each that tells the type
+// at a glance on the step strip and the type row, on a tile of its own colour.
 void typeIcon(QImage& img, int x0, int y0, int type)
 {
-    static const QRgb faces[10] = {rgb(206, 204, 198), rgb(196, 226, 190), rgb(246, 210, 190), rgb(190, 210, 246),
-                                   rgb(236, 226, 176), rgb(246, 236, 190), rgb(200, 230, 200), rgb(236, 214, 186),
-                                   rgb(236, 232, 210), rgb(246, 200, 200)};
-    static const Glyph glyphs[10] = {Glyph::Empty, Glyph::Map, Glyph::Actors, Glyph::Moves, Glyph::Gear2,
-                                     Glyph::Talk, Glyph::TerrainEdit, Glyph::ObjectEdit, Glyph::Message, Glyph::Insert};
+    static const QRgb faces[10] = {rgb(214, 212, 206), rgb(206, 226, 246), rgb(246, 214, 196), rgb(206, 236, 226),
+                                   rgb(232, 226, 196), rgb(250, 236, 196), rgb(206, 232, 196), rgb(236, 218, 196),
+                                   rgb(214, 214, 240), rgb(240, 220, 226)};
     const QRgb face = faces[type];
-    fill(img, x0, y0, 24, 24, shade(face, -0.4));
-    fill(img, x0 + 1, y0 + 1, 22, 22, face);
-    hline(img, x0 + 1, x0 + 22, y0 + 1, shade(face, 0.5));
-    vline(img, x0 + 1, y0 + 1, y0 + 22, shade(face, 0.5));
-    if (type == 0) {
-        // an empty step: a faint dashed square
+    QImage c = canvas(24, 24, face);
+    frame(c, 0, 0, 24, 24, shade(face, -0.45));
+    hline(c, 1, 22, 1, shade(face, 0.55));
+    vline(c, 1, 1, 22, shade(face, 0.55));
+    hline(c, 1, 22, 22, shade(face, -0.2));
+    vline(c, 22, 1, 22, shade(face, -0.2));
+    switch (type) {
+    case 0: // an empty step: a faint dashed square
         for (int k = 6; k < 18; k += 2) {
-            put(img, x0 + k, y0 + 6, shade(face, -0.3));
-            put(img, x0 + k, y0 + 17, shade(face, -0.3));
-            put(img, x0 + 6, y0 + k, shade(face, -0.3));
-            put(img, x0 + 17, y0 + k, shade(face, -0.3));
+            put(c, k, 6, shade(face, -0.3));
+            put(c, k, 17, shade(face, -0.3));
+            put(c, 6, k, shade(face, -0.3));
+            put(c, 17, k, shade(face, -0.3));
         }
-        return;
+        break;
+    case 1: { // the scene: a clapperboard
+        fill(c, 4, 10, 16, 10, rgb(50, 54, 64));
+        hline(c, 5, 18, 13, rgb(120, 124, 134));
+        hline(c, 5, 18, 16, rgb(120, 124, 134));
+        for (int y = 5; y <= 8; ++y) // the striped clapper on top
+            for (int x = 4; x <= 19; ++x)
+                put(c, x, y, ((x + y) / 3) % 2 ? rgb(250, 250, 244) : rgb(40, 40, 48));
+        frame(c, 4, 5, 16, 4, rgb(40, 40, 48));
+        break;
     }
-    glyph(img, x0 + 4, y0 + 4, glyphs[type]);
-    if (type == 9) {
-        // insert and delete: a red cross over the insert arrow's right
-        line(img, x0 + 15, y0 + 14, x0 + 20, y0 + 19, rgb(210, 40, 40));
-        line(img, x0 + 20, y0 + 14, x0 + 15, y0 + 19, rgb(210, 40, 40));
+    case 2: // the cast
+        glyph(c, 4, 4, Glyph::Actors);
+        break;
+    case 3: // moves: a person and where it goes
+        glyph(c, 4, 4, Glyph::Moves);
+        break;
+    case 4: // settings
+        glyph(c, 4, 4, Glyph::Gear2);
+        break;
+    case 5: // a talk: a speaker and a speech bubble
+        roundRect(c, 8, 3, 13, 10, rgb(250, 250, 244));
+        frame(c, 8, 3, 13, 10, rgb(70, 70, 80));
+        put(c, 8, 3, face), put(c, 20, 3, face), put(c, 8, 12, face), put(c, 20, 12, face);
+        polygon(c, {QPoint(10, 12), QPoint(13, 12), QPoint(9, 16)}, rgb(250, 250, 244));
+        line(c, 9, 16, 10, 13, rgb(70, 70, 80));
+        for (int k = 0; k < 3; ++k)
+            fill(c, 11 + 3 * k, 7, 2, 2, rgb(70, 70, 80));
+        bust(c, 2, 12, rgb(200, 70, 60));
+        break;
+    case 6: { // terrain changes: four tiles of ground and a pencil
+        const QRgb tiles[4] = {rgb(96, 176, 72), rgb(222, 200, 130), rgb(70, 130, 220), rgb(120, 110, 100)};
+        for (int t = 0; t < 4; ++t)
+            fill(c, 3 + 7 * (t % 2), 4 + 7 * (t / 2), 7, 7, tiles[t]);
+        frame(c, 3, 4, 14, 14, rgb(60, 70, 50));
+        pencil(c, 12, 20, 10);
+        break;
     }
-    tinyText(img, x0 + 18, y0 + 2, QString::number(type), shade(face, -0.5));
+    case 7: // object changes: a barrel and a pencil
+        glyph(c, 1, 3, Glyph::Barrel);
+        pencil(c, 12, 20, 10);
+        break;
+    case 8: // a message: the game's message window with lines of text
+        messageWindow(c, 2, 6, 20);
+        break;
+    case 9: // the delete/insert tool: a green plus and a red minus
+        fill(c, 4, 10, 8, 3, rgb(40, 160, 70));
+        fill(c, 6, 8, 3, 8, rgb(40, 160, 70)); // plus, centred on (7, 11)
+        fill(c, 14, 10, 7, 3, rgb(210, 50, 50));
+        vline(c, 12, 5, 18, shade(face, -0.35));
+        break;
+    }
+    blit(img, x0, y0, c);
 }
 
 void flagIcon(QImage& img, int x0, int y0, int k)
@@ -246,13 +331,15 @@ QImage makeGFmovd()
         typeIcon(img, 24 * t, 0, t);
     for (int k = 0; k < 3; ++k)
         flagIcon(img, 24 * k, 24, k);
-    // (0, 4): a changed stage cell: a yellow corner flag with "変"
+    // (0, 4): a changed stage cell: an amber frame and a pencil in the
+    // corner, so the new terrain or object shows through the middle
     {
         QImage c = canvas(24, 24);
-        frame(c, 0, 0, 24, 24, rgb(240, 170, 30));
-        frame(c, 1, 1, 22, 22, rgb(250, 220, 90));
-        fill(c, 1, 1, 11, 11, rgb(250, 220, 90));
-        text(c, 1, 11, QStringLiteral("変"), rgb(120, 60, 10), 10);
+        frame(c, 0, 0, 24, 24, rgb(200, 120, 10));
+        frame(c, 1, 1, 22, 22, rgb(250, 210, 60));
+        fill(c, 2, 2, 9, 9, rgb(250, 230, 120));
+        frame(c, 2, 2, 9, 9, rgb(200, 120, 10));
+        pencil(c, 3, 10, 7);
         blit(img, 0, 96, c);
     }
     // (2, 4): an object removed: a red cross in a red frame
@@ -307,14 +394,20 @@ QImage makeGFmovE()
     const Entry entries[] = {
         {0, {Glyph::Map, "MAP0", scene}},   {1, {Glyph::Map, "MAP1", scene}},     {2, {Glyph::Map, "MAP2", scene}},
         {3, {Glyph::Map, "MAP3", scene}},   {4, {Glyph::Map, "MAP4", scene}},     {5, {Glyph::Palette, "色", scene}},
-        {7, {Glyph::Square, "白", scene}},  {14, {Glyph::Delete, "削除", tool}},   {15, {Glyph::Talk, "会話", other}},
+        {7, {Glyph::Square, "白", scene}},  {14, {Glyph::Minus, "削除", tool}},   {15, {Glyph::Talk, "会話", other}},
         {16, {Glyph::Compass, "視点", other}}, {17, {Glyph::Flag, "旗", other}}, {18, {Glyph::Hourglass, "待ち", set}},
-        {19, {Glyph::Note, "音楽", set}},   {20, {Glyph::Speaker, "効果", set}}, {21, {Glyph::Insert, "挿入", tool}},
+        {19, {Glyph::Note, "音楽", set}},   {20, {Glyph::Speaker, "効果", set}}, {21, {Glyph::Plus, "挿入", tool}},
         {22, {Glyph::DarkCircle, "暗転", set}}, {23, {Glyph::Shake, "揺れ", set}}, {24, {Glyph::Layers, "階層", set}},
         {25, {Glyph::Message, "文章", other}}, {26, {Glyph::Note2, "音楽2", set}}, {27, {Glyph::Sun, "天候", set}},
     };
     for (const Entry& e : entries)
         movieIcon(img, 30 * (e.n % 8), 30 * (e.n / 8), e.icon);
+    // the message shows the game's message window, unlike the talk's bubble
+    {
+        const int x0 = 30 * (25 % 8), y0 = 30 * (25 / 8);
+        fill(img, x0 + 6, y0 + 2, 18, 16, other);
+        messageWindow(img, x0 + 6, y0 + 4, 18);
+    }
     // icon 31 stands in the scene row at cell 6, which takes no click
     {
         const int x0 = 30 * 7, y0 = 90;

@@ -274,8 +274,10 @@ QImage makeGFitemA()
         const int y = 30 + 30 * j;
         fill(img, 50, y + 1, 169, 28, j % 2 ? rgb(248, 242, 224) : paper);
         if (j == 0) {
-            text(img, 4, y + 19, QStringLiteral("基本"), label, 10);
+            // "基本" stacked in the narrow column left of the rank row
             fill(img, 20, y + 1, 30, 28, rgb(238, 228, 200));
+            text(img, 4, y + 13, QStringLiteral("基"), label, 10);
+            text(img, 4, y + 25, QStringLiteral("本"), label, 10);
         } else {
             fill(img, 2, y + 1, 17, 28, rgb(228, 214, 180));
             textCentred(img, 10, y + 20, QString::number(j), label, 12, true);

@@ -28,6 +28,9 @@ QImage makeGFNPCd();
 
 // interface.cpp: the interface parts, the bars and the title picture.
 QImage makeGFiroiro();
+// popup_pieces.cpp: the window box corners, pointer tails and arrows of
+// GFiroiro, drawn into the sheet.
+void drawPopupPieces(QImage& iroiro);
 QImage makeGFmapS();
 QImage makeGFmainbaa();
 QImage makeGFnorimono();
