@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 // A value-entry window that shows nothing and only reports its close.
 class BenchEntryWindow : public EntryWindow {
@@ -54,8 +56,19 @@ private:
 // Sets up the offscreen platform and the fonts once per benchmark program.
 void initBenchPlatform(int& argc, char** argv);
 
-// Sets up the platform and runs the benchmarks of the program.
-int runBenchmarks(int argc, char** argv);
+// A ratio a program prints after its runs: the CPU time of the `work`
+// benchmarks added up, over that of the `floor` benchmarks, each the median
+// of the repetitions (or the one run without them), against its limit.
+struct BenchRatio {
+    std::string label;
+    std::vector<std::string> work;  // benchmark names as printed, e.g. "BM_TerrainFrameAtZoom/2"
+    std::vector<std::string> floor;
+    double limit;
+};
+
+// Sets up the platform, runs the benchmarks of the program and prints the
+// ratios, each marked "within" or "OVER" its limit.
+int runBenchmarks(int argc, char** argv, const std::vector<BenchRatio>& ratios = {});
 
 // The editor after start-up and the first click: the sheets are loaded and
 // the terrain screen is shown.

@@ -127,12 +127,16 @@ void BM_LoadWorld(benchmark::State& state)
     FullWorld& w = world();
     auto data = std::make_unique<ScenarioData>();
     for (auto _ : state) {
-        const auto read = [&](std::string_view bytes) { return readScenarioFile(bytes, *data); };
+        const auto read = [&](std::string_view bytes) {
+            FileResult result = readScenarioFile(bytes, *data);
+            if (result.ok())
+                putScenario(*w.m, std::move(*data));
+            return result;
+        };
         if (!loadFile(w.path, kWholeFile, read).ok()) {
             state.SkipWithError("the saved world does not read back");
             break;
         }
-        putScenario(*w.m, std::move(*data));
     }
     state.SetBytesProcessed(state.iterations() * qint64(w.bytes.size()));
 }
@@ -140,4 +144,9 @@ BENCHMARK(BM_LoadWorld);
 
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv,
+                         {{"save + load of the full world", {"BM_SaveWorld", "BM_LoadWorld"},
+                           {"BM_SaveBlockSafely", "BM_ReadBlock"}, 3}});
+}

@@ -21,4 +21,7 @@ BENCHMARK(BM_ComposeTerrainFrame);
 
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv, {{"the default terrain frame", {"BM_ComposeTerrainFrame"}, {"BM_CopyFrame"}, 2}});
+}

@@ -1,11 +1,12 @@
 // The map view against its physical floor, copying an 880 × 650 frame:
-// composing a whole terrain-screen frame at each zoom, and painting one press
-// with each brush.
+// composing a whole terrain-screen frame at each zoom, painting one press
+// with each brush, and scrolling one step at each zoom.
 
 #include "bench_support.h"
 
 #include "app/frame.h"
 #include "map/map_clicks.h"
+#include "map/scrolling.h"
 #include "render/terrain_renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -71,6 +72,38 @@ void BM_PaintWithBrush(benchmark::State& state)
 }
 BENCHMARK(BM_PaintWithBrush)->DenseRange(0, 4);
 
+// One scroll step at a zoom, round and round: right, down, left, up, so the
+// view never reaches a bound.
+void BM_ScrollStep(benchmark::State& state)
+{
+    World w;
+    MAIN& m = *w.m;
+    m.mxy(6) = int(state.range(0));
+    m.mxy(1) = 30;
+    m.mxy(2) = 30;
+    fnrver(m);
+    void (*const steps[])(MAIN&) = {fnido6, fnido2, fnido4, fnido8};
+    int step = 0;
+    for (auto _ : state) {
+        steps[step](m);
+        step = (step + 1) % 4;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ScrollStep)->DenseRange(0, 3);
+
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    std::vector<BenchRatio> ratios;
+    for (int zoom = 0; zoom < 4; ++zoom) {
+        const std::string z = std::to_string(zoom);
+        ratios.push_back({"the map view's full frame at zoom " + z, {"BM_TerrainFrameAtZoom/" + z}, {"BM_CopyFrame"}, 5});
+    }
+    for (int zoom = 0; zoom < 4; ++zoom) {
+        const std::string z = std::to_string(zoom);
+        ratios.push_back({"one scroll step at zoom " + z, {"BM_ScrollStep/" + z}, {"BM_CopyFrame"}, 2});
+    }
+    return runBenchmarks(argc, argv, ratios);
+}

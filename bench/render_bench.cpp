@@ -51,4 +51,8 @@ BENCHMARK(BM_CompositeMapViewAtSmallestZoom);
 
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv,
+                         {{"the 80 x 80 composite view", {"BM_CompositeMapViewAtSmallestZoom"}, {"BM_CopyFrame"}, 5}});
+}

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr QRgb kWhiteRgb = 0xFFFFFFFFu;
+
 struct TitleLine {
     int x;
     int y;
@@ -50,18 +52,32 @@ void drawTitleScreen(MAIN& m)
 
 } // namespace
 
+// Composes the whole frame and shows it. The screen starts grey and the pop-up
+// layer empty, but only what the frame does not cover is filled: a frame
+// under a pop-up is the frozen screen's copy, the map view's square is left
+// to the map view, and the pop-up layer is emptied only after something drew
+// into it.
 void fnrver(MAIN& m)
 {
     Graphics& screen = m.offg(ScreenBuffer);
+    Picture& screenPicture = m.offp(ScreenBuffer);
+    const bool title = inScreenMode(m, ScreenMode::TitleMode);
     screen.setColor(239, 239, 239);
-    screen.fillRect(0, 0, kCanvasWidth, kCanvasHeight);
+    if (title) {
+        screen.fillRect(0, 0, kCanvasWidth, kCanvasHeight);
+    } else if (m.td(1) < 1) {
+        screen.fillRect(kViewSize, 0, kCanvasWidth - kViewSize, kCanvasHeight);
+        screen.fillRect(0, kViewSize, kViewSize, kCanvasHeight - kViewSize);
+        screenPicture.fillLater(QRect(0, 0, kViewSize, kViewSize), screen.color().rgb());
+    }
     screen.setColor(0, 0, 0);
     Graphics& layer = m.offg(PopupLayerBuffer);
     layer.setColor(255, 255, 255);
-    layer.fillRect(0, 0, kCanvasWidth, kCanvasHeight);
+    if (!m.offp(PopupLayerBuffer).isFilledWith(kWhiteRgb))
+        layer.fillRect(0, 0, kCanvasWidth, kCanvasHeight);
     layer.setColor(0, 0, 0);
 
-    if (inScreenMode(m, ScreenMode::TitleMode)) {
+    if (title) {
         drawTitleScreen(m);
     } else if (m.td(1) < 1) {
         fnomap(m, 0, 0, ScreenBuffer);

@@ -12,33 +12,47 @@ constexpr int kLayers = 10;
 constexpr int kObjectsPerLayer = 4000;  // object code + 4000 × layer number
 constexpr int kEncounterFactor = 1000;  // layer picture + 1 + 1000 × encounter setting
 
-// Writes the N × N cells of a map, row by row, each a low-first pair of
-// `value(x, y)`; a row is assembled first and appended in one piece.
+// Writes the N × N cells of one plane of a map, row by row, each a low-first
+// pair of `value(v)` of the plane's value v (and of the layer plane's l).
+// The planes are read in the order they lie in memory (a column of a map
+// after another) and the pairs put in place in the file's order, all in one
+// piece appended at once.
 template <typename Value>
-void writeGrid(ByteWriter& w, const MAIN& m, int map, Value value)
+void writeGrid(ByteWriter& w, const MAIN& m, int map, const int* plane, const int* layers, Value value)
 {
     const int n = mapCellsASide(m.wlg(map));
-    std::string row(std::size_t(2 * n), '\0');
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const int v = value(x, y);
-            row[std::size_t(2 * x)] = char(static_cast<unsigned char>(v % 255));
-            row[std::size_t(2 * x + 1)] = char(static_cast<unsigned char>(v / 255));
+    std::string grid(std::size_t(2 * n * n), '\0');
+    for (int x = 0; x < n; ++x) {
+        const int* column = plane + std::size_t(x) * kMapCells;
+        const int* layerColumn = layers ? layers + std::size_t(x) * kMapCells : nullptr;
+        for (int y = 0; y < n; ++y) {
+            const int v = value(column[y], layerColumn ? layerColumn[y] : 0);
+            const std::size_t at = 2 * (std::size_t(y) * std::size_t(n) + std::size_t(x));
+            grid[at] = char(static_cast<unsigned char>(v % 255));
+            grid[at + 1] = char(static_cast<unsigned char>(v / 255));
         }
-        w.writeBytes(row);
     }
+    w.writeBytes(grid);
 }
 
-// Reads the N × N cells of a map, handing each cell's value to `store(x, y, v)`.
+// Decodes the N × N cells of a grid seen in the file's bytes into one plane
+// of the world, in the plane's memory order; with `wholePlane` the cells
+// beyond the map's size take 0. Bytes missing at the end read as 0.
 template <typename Store>
-void readGrid(ByteReader& r, int sizeClass, Store store)
+void decodeGrid(std::string_view rows, int sizeClass, bool wholePlane, Store store)
 {
     const int n = mapCellsASide(sizeClass);
-    for (int y = 0; y < n; ++y) {
-        const std::string row = r.readBytes(2 * n);
-        for (int x = 0; x < n; ++x)
-            store(x, y, checkedPairValue(pairLowFirstAt(row, 2 * x + 1)));
-    }
+    const int last = wholePlane ? kMapCells : n;
+    const auto byte = [&rows](std::size_t i) { return i < rows.size() ? int(static_cast<unsigned char>(rows[i])) : 0; };
+    for (int x = 0; x < last; ++x)
+        for (int y = 0; y < last; ++y) {
+            if (x >= n || y >= n) {
+                store(x, y, 0);
+                continue;
+            }
+            const std::size_t at = 2 * (std::size_t(y) * std::size_t(n) + std::size_t(x));
+            store(x, y, checkedPairValue(byte(at) + 255 * byte(at + 1)));
+        }
 }
 
 } // namespace
@@ -53,14 +67,14 @@ void writeMapHeader(ByteWriter& w, const MAIN& m, int map)
 // The terrain codes of the map's cells.
 void writeTerrainGrid(ByteWriter& w, const MAIN& m, int map)
 {
-    writeGrid(w, m, map, [&](int x, int y) { return m.mapd(map, x, y); });
+    writeGrid(w, m, map, &m.mapd(map, 0, 0), nullptr, [](int v, int) { return v; });
 }
 
 // The object code plus 4000 times the layer number of each cell.
 void writeObjectLayerGrid(ByteWriter& w, const MAIN& m, int map)
 {
-    writeGrid(w, m, map,
-              [&](int x, int y) { return m.mapd5(map, x, y) + kObjectsPerLayer * m.mapd4(map, x, y); });
+    writeGrid(w, m, map, &m.mapd5(map, 0, 0), &m.mapd4(map, 0, 0),
+              [](int object, int layer) { return object + kObjectsPerLayer * layer; });
 }
 
 // Per layer number: the layer picture plus 1, plus 1000 times the encounter setting.
@@ -82,19 +96,17 @@ FileResult readMapHeader(ByteReader& r, MapBlocks& b)
     return {};
 }
 
-// Terrain codes come back as stored.
+// The grids are seen where they lie, to be decoded when the map is put.
 void readTerrainGrid(ByteReader& r, MapBlocks& b)
 {
-    readGrid(r, b.sizeClass, [&](int x, int y, int v) { b.terrain(x, y) = v; });
+    const int n = mapCellsASide(b.sizeClass);
+    b.terrainRows = r.readView(2 * n * n);
 }
 
-// Splits each value into the object code and the layer number (at most 9).
 void readObjectLayerGrid(ByteReader& r, MapBlocks& b)
 {
-    readGrid(r, b.sizeClass, [&](int x, int y, int v) {
-        b.objects(x, y) = v % kObjectsPerLayer;
-        b.layers(x, y) = std::min(v / kObjectsPerLayer, kLargestLayer);
-    });
+    const int n = mapCellsASide(b.sizeClass);
+    b.objectRows = r.readView(2 * n * n);
 }
 
 // Splits each entry into the layer picture (-1 none) and the encounter setting (at most 31).
@@ -108,21 +120,22 @@ void readLayerTable(ByteReader& r, MapBlocks& b)
     }
 }
 
-// Copies a read map into the world's planes and tables.
+// Decodes a read map into the world's planes and tables: terrain codes as
+// stored, each object-and-layer value split into the object code and the
+// layer number (at most 9).
 void putMapBlocks(MAIN& m, int map, const MapBlocks& b, bool wholePlane)
 {
     m.mapd2(map) = b.outsideChip;
     m.wlg(map) = b.sizeClass;
-    const int n = mapCellsASide(b.sizeClass);
-    const int last = wholePlane ? kMapCells : n;
-    for (int x = 0; x < last; ++x) {
-        for (int y = 0; y < last; ++y) {
-            const bool inside = x < n && y < n;
-            m.mapd(map, x, y) = inside ? b.terrain(x, y) : 0;
-            m.mapd5(map, x, y) = inside ? b.objects(x, y) : 0;
-            m.mapd4(map, x, y) = inside ? b.layers(x, y) : 0;
-        }
-    }
+    int* const terrain = &m.mapd(map, 0, 0);
+    int* const objects = &m.mapd5(map, 0, 0);
+    int* const layers = &m.mapd4(map, 0, 0);
+    const auto at = [](int x, int y) { return std::size_t(x) * kMapCells + std::size_t(y); };
+    decodeGrid(b.terrainRows, b.sizeClass, wholePlane, [&](int x, int y, int v) { terrain[at(x, y)] = v; });
+    decodeGrid(b.objectRows, b.sizeClass, wholePlane, [&](int x, int y, int v) {
+        objects[at(x, y)] = v % kObjectsPerLayer;
+        layers[at(x, y)] = std::min(v / kObjectsPerLayer, kLargestLayer);
+    });
     for (int layer = 0; layer < kLayers; ++layer) {
         m.mapd3(map, layer, 0) = b.layerTable(layer, 0);
         m.mapd3(map, layer, 1) = b.layerTable(layer, 1);

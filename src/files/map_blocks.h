@@ -10,16 +10,20 @@
 
 #include "state/main_state.h"
 
+#include <string_view>
+
 class ByteReader;
 class ByteWriter;
 
-// One map as a file holds it, read but not yet put into the world.
+// One map as a file holds it, read but not yet put into the world. The two
+// grids are not decoded here: they are seen where they lie in the bytes that
+// were read, and decoded straight into the world when the map is put, so put
+// it while those bytes are still there.
 struct MapBlocks {
-    int outsideChip = 0; // mapd2
-    int sizeClass = 0;   // wlg
-    FixedArray<int, kMapCells, kMapCells> terrain{"terrain"};
-    FixedArray<int, kMapCells, kMapCells> objects{"objects"};
-    FixedArray<int, kMapCells, kMapCells> layers{"layers"};
+    int outsideChip = 0;          // mapd2
+    int sizeClass = 0;            // wlg
+    std::string_view terrainRows; // N rows of N low-first pairs
+    std::string_view objectRows;  // the same, of object code + 4000 × layer number
     FixedArray<int, 10, 2> layerTable{"layerTable"}; // layer picture, encounter setting
 };
 
@@ -40,7 +44,8 @@ void readTerrainGrid(ByteReader& r, MapBlocks& b);
 void readObjectLayerGrid(ByteReader& r, MapBlocks& b);
 void readLayerTable(ByteReader& r, MapBlocks& b);
 
-// Puts a read map into map `map` of the world. With `wholePlane` every cell
-// of the three planes is written, those beyond the map's size with 0;
-// otherwise only the cells within the map's size.
+// Puts a read map into map `map` of the world, decoding its grids from the
+// bytes they were read from. With `wholePlane` every cell of the three planes
+// is written, those beyond the map's size with 0; otherwise only the cells
+// within the map's size.
 void putMapBlocks(MAIN& m, int map, const MapBlocks& b, bool wholePlane);

@@ -76,11 +76,15 @@ bool _lordM_Action(MAIN& m)
     const QString path = m.desktop.chooseFileToOpen();
     if (!path.isEmpty()) {
         auto map = std::make_unique<MapBlocks>();
-        const auto read = [&](std::string_view bytes) { return readMapFile(bytes, *map); };
+        // The map takes what was read while the file's bytes are at hand.
+        const auto read = [&](std::string_view bytes) {
+            FileResult result = readMapFile(bytes, *map);
+            if (result.ok())
+                putMapBlocks(m, currentMap(m), *map, false);
+            return result;
+        };
         const FileResult loaded = loadFile(path, kLargestMapFile, read);
-        if (loaded.ok())
-            putMapBlocks(m, currentMap(m), *map, false);
-        else if (loaded.failure != FileFailure::WrongTag)
+        if (!loaded.ok() && loaded.failure != FileFailure::WrongTag)
             knerr(m, kOpenFailedMessage);
     }
     recomposeFrame(m);

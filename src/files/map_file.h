@@ -25,9 +25,10 @@ bool _lordM_Action(MAIN& m);
 
 // The bytes of the single-map file of map `map`.
 std::string mapFileBytes(const MAIN& m, int map);
-// Reads a single-map file held in memory. Only the cells within the map's
-// size are filled in `out`. A file tagged otherwise is WrongTag, one that
-// ends early Short, one whose size class is outside 0..4 Damaged.
+// Reads a single-map file held in memory. Its grids are seen in `bytes`
+// (MapBlocks): put the map while `bytes` live. A file tagged otherwise is
+// WrongTag, one that ends early Short, one whose size class is outside 0..4
+// Damaged.
 FileResult readMapFile(std::string_view bytes, MapBlocks& out);
 // The name the save dialog proposes: the base file name, "-M" and the map
 // number, or "-Map" and the map number when that passes 25 bytes; then ".txt".

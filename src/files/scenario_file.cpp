@@ -24,7 +24,13 @@ constexpr int kLongestStem = 25; // "LV00-" and the base file name together
 void loadScenario(MAIN& m, const QString& path)
 {
     auto data = std::make_unique<ScenarioData>();
-    const auto read = [&](std::string_view bytes) { return readScenarioFile(bytes, *data); };
+    // The world takes what was read while the file's bytes are at hand.
+    const auto read = [&](std::string_view bytes) {
+        FileResult result = readScenarioFile(bytes, *data);
+        if (result.ok())
+            putScenario(m, std::move(*data));
+        return result;
+    };
     const FileResult loaded = loadFile(path, kWholeFile, read);
     if (loaded.failure == FileFailure::WrongTag)
         return;
@@ -32,7 +38,6 @@ void loadScenario(MAIN& m, const QString& path)
         knerr(m, kOpenFailedMessage);
         return;
     }
-    putScenario(m, std::move(*data));
     m.savname = QFileInfo(path).absoluteFilePath();
 }
 

@@ -52,7 +52,7 @@ void readMapEvent(ByteReader& r, ScenarioData& d, int map, int area, int k)
 {
     const int n = r.readInt16();
     if (n >= 1) {
-        const std::string head = r.readBytes(n);
+        const std::string_view head = r.readView(n);
         d.mida(map, area, k, 0) = checkedGraphicCode(pairAt255(head, 1));
         d.mida(map, area, k, 1) = checkedEventX(byteAt(head, 3));
         d.mida(map, area, k, 2) = checkedEventY(byteAt(head, 4));
@@ -63,7 +63,7 @@ void readMapEvent(ByteReader& r, ScenarioData& d, int map, int area, int k)
         d.mida(map, area, k, 2) = 0;
         d.midc(map, area, k) = std::string(1, '\0');
     }
-    const std::string tail = r.readBytes(r.readInt16());
+    const std::string_view tail = r.readView(r.readInt16());
     d.pageMasks(map, area, k) = pairAt256(tail, 1);
     d.mido(map, area, k) = piece(tail, kNameHeadBytes + 1, kNameBytes);
 }

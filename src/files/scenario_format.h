@@ -48,11 +48,13 @@ bool isScenarioTag(std::string_view bytes);
 std::string scenarioFileBytes(MAIN& m);
 
 // Reads a scenario file held in memory into `out`. Only on success is `out`
-// complete; every value in it is then within its property's range. A file
+// complete; every value in it is then within its property's range. Its map
+// grids are seen in `bytes` (MapBlocks): put it while `bytes` live. A file
 // tagged otherwise is WrongTag, one that ends early Short, one with a map
 // size class outside 0..4 Damaged.
 FileResult readScenarioFile(std::string_view bytes, ScenarioData& out);
 
-// Replaces the world's kept properties by those read from a file; the texts
-// are moved out of `d`.
+// Replaces the world's kept properties by those read from a file, decoding
+// the map grids from the bytes they were read from; the texts are moved out
+// of `d`.
 void putScenario(MAIN& m, ScenarioData&& d);

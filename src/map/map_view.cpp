@@ -5,27 +5,127 @@
 #include "map/map_bar.h"
 #include "map/overlays.h"
 #include "render/buffers.h"
-#include "render/graphic_renderer.h"
-#include "render/primitives.h"
-#include "render/terrain_renderer.h"
+#include "render/cell_painter.h"
+
+#include <QRect>
+
+#include <optional>
 
 namespace {
 
-constexpr int kCell = 24;          // a cell of the object and swatch sheets
+constexpr int kCell = 24; // a cell of the map sheets at zoom 0
 constexpr int kNoLayerPicture = -1;
+
+// What every cell of one drawing of the view reads alike, read once.
+struct ViewState {
+    explicit ViewState(const MAIN& m)
+        : map(m.mxy(0)), originX(m.mxy(1)), originY(m.mxy(2)), zoom(m.mxy(6)), cellSize(viewCellSize(m)),
+          lastCell(30 * m.wlg(map) + 29), outsideCode(m.mapd2(map) - 1), layerView(m.mxy(4)),
+          objectsShown(m.mxy(3) == 0), swatches(inScreenMode(m, ScreenMode::LayersMode))
+    {
+    }
+    int map, originX, originY, zoom, cellSize, lastCell, outsideCode, layerView;
+    bool objectsShown, swatches;
+};
+
+// One view cell: outside the map the outside chip (the void on a looping map);
+// inside, its terrain and object, or its layer's picture when the layer view
+// hides it; in the layers screen also the swatch of its layer. Where the view
+// took over the frame's background fill, a cell whose terrain leaves pixels
+// uncovered gets that background first.
+void paintViewCell(const MAIN& m, const ViewState& v, CellPainter& p, int column, int row, int x, int y,
+                   std::optional<QRgb> background)
+{
+    const int mx = v.originX + column, my = v.originY + row;
+    const int s = v.cellSize;
+    const int px = x + column * s, py = y + row * s;
+
+    int terrain = v.outsideCode;
+    int object = 0;
+    int swatch = 0;
+    if (mx >= 0 && mx <= v.lastCell && my >= 0 && my <= v.lastCell) {
+        const int layer = m.mapd4(v.map, mx, my);
+        const int layerPicture = m.mapd3(v.map, layer, 0);
+        const bool hidden = v.layerView != 0 && layerPicture != kNoLayerPicture && layer != v.layerView - 1;
+        if (hidden) {
+            terrain = layerPicture;
+        } else {
+            terrain = m.mapd(v.map, mx, my);
+            if (v.objectsShown)
+                object = m.mapd5(v.map, mx, my);
+        }
+        if (v.swatches)
+            swatch = layer;
+    }
+
+    p.terrain(px, py, terrain, v.zoom + 1, background);
+    const int scratch = CellScratchBuffer + v.zoom;
+    if (object > 0)
+        p.gridCell(scratch, GFOBJBuffer, (object - 1) % 20, (object - 1) / 20, v.zoom + 1, px, py);
+    if (swatch > 0)
+        p.gridCell(scratch, GFiroiroBuffer, swatch, 0, v.zoom + 1, px, py);
+}
+
+// Event sprites of the shown page inside a window of view cells, in event
+// order, so the later of two events on one cell is on top. They ignore the
+// layer view and the objects switch.
+void paintSprites(const MAIN& m, const ViewState& v, CellPainter& p, int c0, int r0, int dc, int dr, int x, int y)
+{
+    if (m.mxy(5) == 0)
+        return;
+    const int page = m.mxy(5) - 1;
+    const int s = v.cellSize;
+    const int left = v.originX + c0, top = v.originY + r0;
+    for (int a = 0; a <= 7; ++a) {
+        for (int n = 0; n <= 199; ++n) {
+            if (!m.mids(v.map, a, n, page))
+                continue;
+            const int ex = m.mida(v.map, a, n, 1), ey = m.mida(v.map, a, n, 2);
+            if (ex < left || ex > left + dc || ey < top || ey > top + dr)
+                continue;
+            p.sprite(x + s * (ex - v.originX), y + s * (ey - v.originY), m.mida(v.map, a, n, 0), s);
+        }
+    }
+}
 
 } // namespace
 
-// The map view and its bar with the view's corner at (x, y) of buffer b.
+// The map view and its bar with the view's corner at (x, y) of buffer b. The
+// cells cover the view's square, so the frame's grey fill of it is left to
+// the cells that do not cover theirs.
 void drawMapView(MAIN& m, int x, int y, int b)
 {
+    const ViewState v(m);
     const int n = viewCellsAcross(m);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            fnpatu(m, c, r, x, y, b);
-    fnpatuigf(m, 0, 0, n - 1, n - 1, x, y, b);
+    {
+        CellPainter p(m, b, QRect(x, y, kViewSize, kViewSize));
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                paintViewCell(m, v, p, c, r, x, y, p.fillColour());
+        paintSprites(m, v, p, 0, 0, n - 1, n - 1, x, y);
+    }
     drawMapBar(m, x, y + kViewSize, b);
     fnover2(m, true);
+}
+
+// A strip of whole rows (or whole columns) of the view with its sprites, cell
+// by cell along each row (or column), as fnpatu and fnpatuigf draw them.
+void drawViewStrip(MAIN& m, int first, int count, bool rows, int x, int y, int b)
+{
+    const ViewState v(m);
+    const int n = viewCellsAcross(m);
+    CellPainter p(m, b);
+    for (int i = first; i < first + count; ++i)
+        for (int j = 0; j < n; ++j) {
+            if (rows)
+                paintViewCell(m, v, p, j, i, x, y, std::nullopt);
+            else
+                paintViewCell(m, v, p, i, j, x, y, std::nullopt);
+        }
+    if (rows)
+        paintSprites(m, v, p, 0, first, n - 1, count - 1, x, y);
+    else
+        paintSprites(m, v, p, first, 0, count - 1, n - 1, x, y);
 }
 
 // The cell size follows the zoom: 24 pixels at zoom 0 down to 6 at zoom 3.
@@ -52,63 +152,16 @@ void fnomap(MAIN& m, int x, int y, int buffer)
         draw(m, x, y, buffer);
 }
 
-// One view cell: outside the map the outside chip (the void on a looping map);
-// inside, its terrain and object, or its layer's picture when the layer view
-// hides it; in the layers screen also the swatch of its layer.
+// One view cell, through a painter of its own.
 void fnpatu(MAIN& m, int column, int row, int x, int y, int buffer)
 {
-    const int map = m.mxy(0);
-    const int mx = m.mxy(1) + column, my = m.mxy(2) + row;
-    const int zoom = m.mxy(6);
-    const int s = viewCellSize(m);
-    const int px = x + column * s, py = y + row * s;
-    const int last = 30 * m.wlg(map) + 29;
-
-    int terrain = m.mapd2(map) - 1;
-    int object = 0;
-    int swatch = 0;
-    if (mx >= 0 && mx <= last && my >= 0 && my <= last) {
-        const int layer = m.mapd4(map, mx, my);
-        const int layerPicture = m.mapd3(map, layer, 0);
-        const bool hidden = m.mxy(4) != 0 && layerPicture != kNoLayerPicture && layer != m.mxy(4) - 1;
-        if (hidden) {
-            terrain = layerPicture;
-        } else {
-            terrain = m.mapd(map, mx, my);
-            if (m.mxy(3) == 0)
-                object = m.mapd5(map, mx, my);
-        }
-        if (inScreenMode(m, ScreenMode::LayersMode))
-            swatch = layer;
-    }
-
-    fnpatu2(m, px, py, terrain, buffer, zoom + 1);
-    const int scratch = CellScratchBuffer + zoom;
-    if (object > 0)
-        qzdraw(m, buffer, scratch, GFOBJBuffer, px, py, kCell * ((object - 1) % 20), kCell * ((object - 1) / 20),
-               kCell, kCell);
-    if (swatch > 0)
-        qzdraw(m, buffer, scratch, GFiroiroBuffer, px, py, kCell * swatch, 0, kCell, kCell);
+    CellPainter p(m, buffer);
+    paintViewCell(m, ViewState(m), p, column, row, x, y, std::nullopt);
 }
 
-// Event sprites of the shown page inside a window of view cells, in event
-// order, so the later of two events on one cell is on top. They ignore the
-// layer view and the objects switch.
+// The event sprites of a window of view cells, through a painter of their own.
 void fnpatuigf(MAIN& m, int c0, int r0, int dc, int dr, int x, int y, int buffer)
 {
-    if (m.mxy(5) == 0)
-        return;
-    const int map = m.mxy(0), page = m.mxy(5) - 1;
-    const int s = viewCellSize(m);
-    const int left = m.mxy(1) + c0, top = m.mxy(2) + r0;
-    for (int a = 0; a <= 7; ++a) {
-        for (int n = 0; n <= 199; ++n) {
-            if (!m.mids(map, a, n, page))
-                continue;
-            const int ex = m.mida(map, a, n, 1), ey = m.mida(map, a, n, 2);
-            if (ex < left || ex > left + dc || ey < top || ey > top + dr)
-                continue;
-            fngfnpc(m, x + s * (ex - m.mxy(1)), y + s * (ey - m.mxy(2)), m.mida(map, a, n, 0), s, buffer);
-        }
-    }
+    CellPainter p(m, buffer);
+    paintSprites(m, ViewState(m), p, c0, r0, dc, dr, x, y);
 }

@@ -29,6 +29,11 @@ bool inMapArrays(int x, int y);
 // `buffer`: the left area of the four map screens.
 void drawMapView(MAIN& m, int x, int y, int buffer);
 
+// Draws `count` whole rows (with `rows`) or columns of the view from row or
+// column `first`, and the sprites on them, for the map view whose top-left
+// corner is at (x, y) of buffer `buffer`: what scrolling brings into view.
+void drawViewStrip(MAIN& m, int first, int count, bool rows, int x, int y, int buffer);
+
 // Draws the left area of the current screen mode. The map view and its bar
 // go to (x, y) of buffer `buffer`; every other screen is drawn into the
 // screen buffer at the canvas's top-left.

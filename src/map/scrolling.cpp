@@ -60,18 +60,7 @@ void scroll(MAIN& m, Direction d)
             break;
         }
         // The k rows or columns that came into view.
-        const int first = forward ? n - k : 0;
-        for (int i = first; i < first + k; ++i)
-            for (int j = 0; j < n; ++j) {
-                if (vertical)
-                    fnpatu(m, j, i, vx, vy, ScreenBuffer);
-                else
-                    fnpatu(m, i, j, vx, vy, ScreenBuffer);
-            }
-        if (vertical)
-            fnpatuigf(m, 0, first, n - 1, k - 1, vx, vy, ScreenBuffer);
-        else
-            fnpatuigf(m, first, 0, k - 1, n - 1, vx, vy, ScreenBuffer);
+        drawViewStrip(m, forward ? n - k : 0, k, vertical, vx, vy, ScreenBuffer);
     }
     m.offg(ScreenBuffer).flush();
     m.desktop.refreshCanvas(QRect(vx, vy, kViewSize, kViewSize));

@@ -27,7 +27,9 @@ int ByteReader::readInt16()
     return v >= 0x8000 ? v - 0x10000 : v;
 }
 
-std::string ByteReader::readBytes(int n)
+std::string ByteReader::readBytes(int n) { return std::string(readView(n)); }
+
+std::string_view ByteReader::readView(int n)
 {
     if (n <= 0)
         return {};
@@ -36,7 +38,7 @@ std::string ByteReader::readBytes(int n)
         want = remaining();
         short_ = true;
     }
-    std::string out(bytes_.substr(pos_, want));
+    const std::string_view out = bytes_.substr(pos_, want);
     pos_ += want;
     return out;
 }

@@ -21,6 +21,9 @@ public:
     int readUInt16();
     // n bytes as a byte text; fewer when the stream ends first, none for n <= 0.
     std::string readBytes(int n);
+    // The same bytes seen where they lie, without a copy: valid while the
+    // bytes the reader reads are.
+    std::string_view readView(int n);
     void skip(int n);
 
     // True once a read asked for more bytes than were left.

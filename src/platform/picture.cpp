@@ -38,24 +38,210 @@ QFont editorFont(const QString& family)
     return f;
 }
 
+namespace {
+
+// Gives back the share of the rows that a view held.
+void releaseRows(void* info) { delete static_cast<std::shared_ptr<QRgb[]>*>(info); }
+
+} // namespace
+
+Picture::Picture(const Picture& other) { *this = other; }
+
+Picture& Picture::operator=(const Picture& other)
+{
+    if (this == &other)
+        return *this;
+    other.settleForRead();
+    allocate(other.w_, other.h_);
+    std::copy_n(other.bits_, std::size_t(w_) * std::size_t(h_), bits_);
+    ++generation_;
+    handedOut_ = false;
+    pendingFill_ = false;
+    updateAttention();
+    uniform_ = other.uniform_;
+    uniformColour_ = other.uniformColour_;
+    transparent_ = other.transparent_;
+    keepReduced_ = other.keepReduced_;
+    reduced_ = {};
+    return *this;
+}
+
+void Picture::allocate(int w, int h) const
+{
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    const std::size_t n = std::size_t(w) * std::size_t(h);
+    rows_ = n ? std::shared_ptr<QRgb[]>(new QRgb[n]) : nullptr;
+    bits_ = rows_.get();
+    w_ = w;
+    h_ = h;
+    view_ = n ? QImage(reinterpret_cast<uchar*>(bits_), w, h, qsizetype(w) * 4, QImage::Format_RGB32, releaseRows,
+                       new std::shared_ptr<QRgb[]>(rows_))
+              : QImage();
+}
+
+void Picture::copyFrom(const QImage& image) const
+{
+    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    allocate(rgb.width(), rgb.height());
+    for (int y = 0; y < h_; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), w_, bits_ + std::size_t(y) * std::size_t(w_));
+}
+
+void Picture::fill(const QRect& area, QRgb colour) const
+{
+    const QRect r = area & QRect(0, 0, w_, h_);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::fill_n(bits_ + std::size_t(y) * std::size_t(w_) + r.left(), r.width(), colour);
+}
+
 void Picture::create(int w, int h, bool transparent)
 {
-    image_ = QImage(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
-    image_.fill(kWhite);
+    allocate(w, h);
+    std::fill_n(bits_, std::size_t(w_) * std::size_t(h_), kWhite);
+    ++generation_;
+    handedOut_ = false;
+    pendingFill_ = false;
+    updateAttention();
+    uniform_ = true;
+    uniformColour_ = kWhite;
     transparent_ = transparent;
+    reduced_ = {};
 }
 
 void Picture::assign(const QImage& image, bool transparent)
 {
-    image_ = image.convertToFormat(QImage::Format_RGB32);
+    copyFrom(image);
+    ++generation_;
+    handedOut_ = false;
+    pendingFill_ = false;
+    updateAttention();
+    uniform_ = false;
     transparent_ = transparent;
+    reduced_ = {};
+}
+
+// Catches up with what happened behind the rows' back: a fill that was put
+// off, and what was written through the handed-out view or put in its place.
+// Before a write, a view that a copy shares gets rows of its own, so the copy
+// keeps the pixels it was taken with.
+void Picture::settleSlowly(bool writing) const
+{
+    if (handedOut_ && !painting_) {
+        if (view_.constBits() != reinterpret_cast<const uchar*>(bits_) || view_.width() != w_ ||
+            view_.height() != h_) {
+            copyFrom(QImage(view_));
+            ++generation_;
+            uniform_ = false;
+        } else if (writing && !view_.isDetached()) {
+            const std::shared_ptr<QRgb[]> shared = rows_;
+            allocate(w_, h_);
+            std::copy_n(shared.get(), std::size_t(w_) * std::size_t(h_), bits_);
+        }
+    }
+    if (pendingFill_) {
+        pendingFill_ = false;
+        fill(fillArea_, fillColour_);
+    }
+    updateAttention();
 }
 
 QRgb Picture::pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width() || y >= height())
+    settleForRead();
+    if (x < 0 || y < 0 || x >= w_ || y >= h_)
         return 0xFF000000u;
-    return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+    return bits_[std::size_t(y) * std::size_t(w_) + std::size_t(x)];
+}
+
+const QImage& Picture::image() const
+{
+    settleForRead();
+    handedOut_ = true;
+    updateAttention();
+    return view_;
+}
+
+QImage& Picture::image()
+{
+    settleForWrite();
+    handedOut_ = true;
+    updateAttention();
+    return view_;
+}
+
+void Picture::fillLater(const QRect& area, QRgb colour)
+{
+    settleForWrite();
+    fillArea_ = area & QRect(0, 0, w_, h_);
+    fillColour_ = colour;
+    pendingFill_ = !fillArea_.isEmpty();
+    updateAttention();
+}
+
+std::optional<QRgb> Picture::takeFillLater(const QRect& area)
+{
+    if (!pendingFill_ || fillArea_ != (area & QRect(0, 0, w_, h_))) {
+        settleForRead();
+        return std::nullopt;
+    }
+    pendingFill_ = false;
+    updateAttention();
+    settleForRead();
+    return fillColour_;
+}
+
+void Picture::keepReducedCopies(bool keep)
+{
+    keepReduced_ = keep;
+    if (!keep)
+        reduced_ = {};
+}
+
+// Reduces the picture by a whole factor and finds the runs of covering and
+// white pixels of every row, once per change of the picture.
+const ReducedPicture& Picture::reduceSlowly(int factor) const
+{
+    settleForRead();
+    std::unique_ptr<ReducedPicture>& slot = reduced_[std::size_t(std::clamp(factor, 1, 4) - 1)];
+    if (slot && slot->generation == generation_)
+        return *slot;
+    auto r = std::make_unique<ReducedPicture>();
+    const int f = std::clamp(factor, 1, 4);
+    r->factor = f;
+    r->width = (w_ + f - 1) / f;
+    r->height = (h_ + f - 1) / f;
+    r->generation = generation_;
+    const std::size_t n = std::size_t(r->width) * std::size_t(r->height);
+    const bool opaqueAlpha =
+        f == 1 && std::all_of(bits_, bits_ + n, [](QRgb c) { return (c & 0xFF000000u) == 0xFF000000u; });
+    if (opaqueAlpha) {
+        r->pixels = bits_;
+    } else {
+        r->ownPixels.resize(n);
+        for (int y = 0; y < r->height; ++y) {
+            const QRgb* in = bits_ + std::size_t(y) * std::size_t(f) * std::size_t(w_);
+            QRgb* out = r->ownPixels.data() + std::size_t(y) * std::size_t(r->width);
+            for (int x = 0; x < r->width; ++x)
+                out[x] = in[std::size_t(x) * std::size_t(f)] | 0xFF000000u;
+        }
+        r->pixels = r->ownPixels.data();
+    }
+    r->runs.resize(n);
+    for (int y = 0; y < r->height; ++y) {
+        const QRgb* in = r->row(y);
+        std::uint8_t* runs = r->runs.data() + std::size_t(y) * std::size_t(r->width);
+        int length = 0;
+        bool covering = false;
+        for (int x = r->width - 1; x >= 0; --x) {
+            const bool covers = (in[x] | 0xFF000000u) != kWhite;
+            length = x + 1 < r->width && covers == covering ? std::min(length + 1, int(ReducedPicture::kRunMask)) : 1;
+            covering = covers;
+            runs[x] = std::uint8_t(length | (covers ? ReducedPicture::kCovers : 0));
+        }
+    }
+    slot = std::move(r);
+    return *slot;
 }
 
 Graphics::Graphics() : font_(editorFont(QStringLiteral("Osaka"))) {}
@@ -66,8 +252,10 @@ QPainter* Graphics::painter()
 {
     if (!target_ || target_->isNull())
         return nullptr;
+    target_->settleForWrite();
     if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&target_->image());
+        painter_ = std::make_unique<QPainter>(&target_->view_);
+        target_->painting_ = true;
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -76,7 +264,13 @@ QPainter* Graphics::painter()
     return painter_.get();
 }
 
-void Graphics::flush() { painter_.reset(); }
+void Graphics::flush()
+{
+    if (!painter_)
+        return;
+    painter_.reset();
+    target_->painting_ = false;
+}
 
 void Graphics::setColor(int r, int g, int b) { color_ = QColor(r & 0xFF, g & 0xFF, b & 0xFF); }
 
@@ -93,14 +287,15 @@ void Graphics::fillRect(int x, int y, int w, int h)
 {
     if (!target_ || w <= 0 || h <= 0)
         return;
-    flush();
-    QImage& img = target_->image();
-    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + w, img.width()), y1 = std::min(y + h, img.height());
+    Picture& p = *target_;
+    p.settleForWrite();
+    const QRect all(0, 0, p.w_, p.h_);
+    const QRect area = QRect(x, y, w, h) & all;
     const QRgb c = color_.rgb();
-    for (int row = y0; row < y1; ++row) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(row));
-        std::fill(line + x0, line + std::max(x0, x1), c);
+    p.fill(area, c);
+    if (area == all) {
+        p.uniform_ = true;
+        p.uniformColour_ = c;
     }
 }
 
@@ -118,8 +313,8 @@ void Graphics::setPixel(int x, int y)
 {
     if (!target_ || x < 0 || y < 0 || x >= target_->width() || y >= target_->height())
         return;
-    flush();
-    reinterpret_cast<QRgb*>(target_->image().scanLine(y))[x] = color_.rgb();
+    target_->settleForWrite();
+    target_->row(y)[x] = color_.rgb();
 }
 
 void Graphics::drawLine(int x1, int y1, int x2, int y2)
@@ -243,40 +438,106 @@ void Graphics::drawPicture(const Picture& src, int x, int y)
     drawPicture(src, x, y, src.width(), src.height(), 0, 0, src.width(), src.height());
 }
 
+namespace {
+
+// The source column (or row) of each target column of a scaled copy, from the
+// first target column drawn: sx + floor(i × sw / w) for i = first, first + 1,
+// ..., stepped with integer increments worked out once.
+void sourceSteps(int* out, int count, int first, int sx, int sw, int w)
+{
+    const long long start = (long long)first * sw;
+    int q = sx + int(start / w), r = int(start % w);
+    const int dq = sw / w, dr = sw % w;
+    for (int i = 0; i < count; ++i) {
+        out[i] = q;
+        q += dq;
+        r += dr;
+        if (r >= w) {
+            r -= w;
+            ++q;
+        }
+    }
+}
+
+} // namespace
+
+void Graphics::moveWithin(int x, int y, int w, int h, int sx, int sy)
+{
+    Picture& p = *target_;
+    p.settleForWrite();
+    // The rectangle that both lies inside the picture and reads from inside it.
+    const QRect to = QRect(x, y, w, h) & QRect(0, 0, p.w_, p.h_) & QRect(0, 0, p.w_, p.h_).translated(x - sx, y - sy);
+    if (to.isEmpty())
+        return;
+    const int dx = sx - x, dy = sy - y;
+    const auto moveRow = [&](int ty) {
+        std::memmove(p.row(ty) + to.left(), p.row(ty + dy) + to.left() + dx, std::size_t(to.width()) * 4);
+    };
+    if (dy < 0)
+        for (int ty = to.bottom(); ty >= to.top(); --ty)
+            moveRow(ty);
+    else
+        for (int ty = to.top(); ty <= to.bottom(); ++ty)
+            moveRow(ty);
+}
+
 void Graphics::drawPicture(const Picture& src, int x, int y, int w, int h, int sx, int sy, int sw, int sh)
 {
-    if (!target_ || target_->isNull() || src.isNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
+    if (!target_ || w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return;
-    flush();
-    // Copying a picture into itself (scrolling) reads from a snapshot.
-    const QImage* source = &src.image();
-    std::optional<QImage> snapshot;
-    if (&src == target_) {
-        snapshot = src.image().copy();
-        source = &*snapshot;
+    src.settleForRead();
+    Picture& dst = *target_;
+    if (dst.isNull() || src.w_ == 0 || src.h_ == 0)
+        return;
+    if (&src == &dst) {
+        // Copying a picture into itself (scrolling) reads the old pixels.
+        if (!src.transparent_ && w == sw && h == sh) {
+            moveWithin(x, y, w, h, sx, sy);
+            return;
+        }
+        const Picture snapshot(src);
+        drawPicture(snapshot, x, y, w, h, sx, sy, sw, sh);
+        return;
     }
-    QImage& dst = target_->image();
-    const bool seeThrough = src.transparent();
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + w, dst.width()), y1 = std::min(y + h, dst.height());
+    const int x1 = std::min(x + w, dst.w_), y1 = std::min(y + h, dst.h_);
     if (x0 >= x1 || y0 >= y1)
         return;
-    const int srcW = source->width(), srcH = source->height();
-    const int limitX = std::min(srcW, sx + sw), limitY = std::min(srcH, sy + sh);
-    const uchar* const inBits = source->constBits();
-    const qsizetype inStride = source->bytesPerLine();
-    uchar* const outBits = dst.bits();
-    const qsizetype outStride = dst.bytesPerLine();
+    dst.settleForWrite();
+    const bool seeThrough = src.transparent_;
+
+    // A region drawn a whole number of times smaller from a picture that
+    // keeps its reduced copies: plain row copies, white skipped a run at a time.
+    const int f = sw / w;
+    if (src.keepReduced_ && f >= 1 && f <= 4 && sw == f * w && sh == f * h && sx % f == 0 && sy % f == 0 &&
+        (f > 1 || seeThrough)) {
+        const ReducedPicture& r = src.reducedBy(f);
+        const int lx = sx / f - x, ly = sy / f - y; // reduced column and row = target's + lx, + ly
+        const int cx0 = std::max(x0, -lx), cx1 = std::min(x1, r.width - lx);
+        const int cy0 = std::max(y0, -ly), cy1 = std::min(y1, r.height - ly);
+        for (int ty = cy0; ty < cy1; ++ty) {
+            QRgb* out = dst.row(ty) + cx0;
+            const QRgb* in = r.row(ty + ly) + cx0 + lx;
+            if (seeThrough)
+                copyCoveringPixels(out, in, r.runRow(ty + ly) + cx0 + lx, cx1 - cx0);
+            else
+                std::copy_n(in, std::max(0, cx1 - cx0), out);
+        }
+        return;
+    }
+
+    const int srcW = src.w_, srcH = src.h_;
     if (!seeThrough && w == sw && h == sh) {
         // An opaque copy at its own size: whole rows at a time.
-        const int cx0 = std::max(x0, x + std::max(0, -sx)), cx1 = std::min(x1, x + (limitX - sx));
-        const int cy0 = std::max(y0, y + std::max(0, -sy)), cy1 = std::min(y1, y + (limitY - sy));
+        const int cx0 = std::max(x0, x - sx), cx1 = std::min(x1, x + (std::min(srcW, sx + sw) - sx));
+        const int cy0 = std::max(y0, y - sy), cy1 = std::min(y1, y + (std::min(srcH, sy + sh) - sy));
         for (int ty = cy0; ty < cy1; ++ty)
-            std::memcpy(outBits + ty * outStride + cx0 * 4, inBits + (sy + ty - y) * inStride + (sx + cx0 - x) * 4,
+            std::memcpy(dst.row(ty) + cx0, src.bits_ + std::size_t(sy + ty - y) * std::size_t(srcW) + (sx + cx0 - x),
                         std::size_t(std::max(0, cx1 - cx0)) * 4);
         return;
     }
-    // Source column of every target column, worked out once. The renderers
+    // Source column of every target column, and source row of every target
+    // row, stepped with integer increments worked out once. The renderers
     // copy one small cell at a time, so a narrow copy keeps its table on the
     // stack instead of allocating.
     constexpr int kStackColumns = 128;
@@ -287,22 +548,38 @@ void Graphics::drawPicture(const Picture& src, int x, int y, int w, int h, int s
         heapColumns.resize(std::size_t(x1 - x0));
         columns = heapColumns.data();
     }
-    for (int tx = x0; tx < x1; ++tx)
-        columns[tx - x0] = sx + int((long long)(tx - x) * sw / w);
+    sourceSteps(columns, x1 - x0, x0 - x, sx, sw, w);
+    // Source columns rise with the target's: the ones inside the source
+    // form one range of target columns.
+    int first = 0, last = x1 - x0;
+    while (first < last && columns[first] < 0)
+        ++first;
+    while (last > first && columns[last - 1] >= srcW)
+        --last;
+    const long long rowStart = (long long)(y0 - y) * sh;
+    int srow = sy + int(rowStart / h), rrem = int(rowStart % h);
+    const int dq = sh / h, dr = sh % h;
     for (int ty = y0; ty < y1; ++ty) {
-        const int srow = sy + int((long long)(ty - y) * sh / h);
-        if (srow < 0 || srow >= limitY)
+        const int sourceRow = srow;
+        srow += dq;
+        rrem += dr;
+        if (rrem >= h) {
+            rrem -= h;
+            ++srow;
+        }
+        if (sourceRow < 0 || sourceRow >= srcH)
             continue;
-        const QRgb* in = reinterpret_cast<const QRgb*>(inBits + srow * inStride);
-        QRgb* out = reinterpret_cast<QRgb*>(outBits + ty * outStride);
-        for (int tx = x0; tx < x1; ++tx) {
-            const int scol = columns[tx - x0];
-            if (scol < 0 || scol >= limitX)
-                continue;
-            const QRgb c = in[scol] | 0xFF000000u;
-            if (seeThrough && c == kWhite)
-                continue;
-            out[tx] = c;
+        const QRgb* in = src.bits_ + std::size_t(sourceRow) * std::size_t(srcW);
+        QRgb* out = dst.row(ty) + x0;
+        if (seeThrough) {
+            for (int i = first; i < last; ++i) {
+                const QRgb c = in[columns[i]] | 0xFF000000u;
+                if (c != kWhite)
+                    out[i] = c;
+            }
+        } else {
+            for (int i = first; i < last; ++i)
+                out[i] = in[columns[i]] | 0xFF000000u;
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "state/main_state.h"
 #include "render/buffers.h"
-#include "render/primitives.h"
+#include "render/cell_painter.h"
 
 namespace {
 
@@ -23,9 +23,11 @@ constexpr GraphicClass kGraphicClasses[] = {
 
 } // namespace
 
-// Draws one sprite through the cell scratch buffer of its size; a code with no
-// class, or whose cell lies past its sheet, draws nothing.
-void fngfnpc(MAIN& m, int x, int y, int code, int size, int n)
+// Draws one sprite through the cell scratch buffer of its size.
+void fngfnpc(MAIN& m, int x, int y, int code, int size, int n) { CellPainter(m, n).sprite(x, y, code, size); }
+
+// A code with no class, or whose cell lies past its sheet, draws nothing.
+void CellPainter::sprite(int x, int y, int code, int size)
 {
     if (size < 5 || size > 24)
         return; // no cell scratch buffer of that size
@@ -36,7 +38,10 @@ void fngfnpc(MAIN& m, int x, int y, int code, int size, int n)
         const int cell = code - c.first;
         if (cell >= c.cells)
             return;
-        qzdraw(m, n, scratch, c.sheet, x, y, (cell % 20) * 24, (cell / 20) * 24, 24, 24);
+        if (24 % size == 0)
+            gridCell(scratch, c.sheet, cell % 20, cell / 20, 24 / size, x, y);
+        else
+            throughScratch(scratch, c.sheet, x, y, (cell % 20) * 24, (cell / 20) * 24, 24, 24);
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "state/main_state.h"
 #include "render/buffers.h"
+#include "render/cell_painter.h"
 
 #include <QPoint>
 
@@ -41,12 +42,6 @@ Rgb shapeColour(int c)
     return kShapeColours[c];
 }
 
-// Whether the region (sx, sy, sw, sh) lies wholly inside the picture.
-bool regionInside(const Picture& p, int sx, int sy, int sw, int sh)
-{
-    return sx >= 0 && sy >= 0 && sw >= 0 && sh >= 0 && sx <= p.width() - sw && sy <= p.height() - sh;
-}
-
 struct Corner {
     int pieceX;
     int pieceY;
@@ -67,23 +62,7 @@ constexpr Corner kBoxCorners[] = {
 // Copies a sheet region through a see-through scratch buffer, skipping its white.
 void qzdraw(MAIN& m, int target, int scratch, int sheet, int x, int y, int sx, int sy, int sw, int sh)
 {
-    Picture& cell = m.offp(scratch);
-    const int w = cell.width(), h = cell.height();
-    const Picture& source = m.offp(sheet);
-    Graphics& g = m.offg(scratch);
-    if (!regionInside(source, sx, sy, sw, sh)) {
-        // Where the region reaches past the sheet there is nothing to copy:
-        // those pixels must come out see-through, not left over from the
-        // previous cell.
-        const QColor kept = g.color();
-        g.setColor(255, 255, 255);
-        g.fillRect(0, 0, w, h);
-        g.setColor(kept);
-    }
-    g.drawPicture(source, 0, 0, w, h, sx, sy, sw, sh);
-    if (target == scratch && x == 0 && y == 0)
-        return; // the region stays in the scratch buffer
-    m.offg(target).drawPicture(cell, x, y, w, h, 0, 0, w, h);
+    CellPainter(m, target).throughScratch(scratch, sheet, x, y, sx, sy, sw, sh);
 }
 
 // Clears the whole buffer to white (see-through in a transparent buffer).

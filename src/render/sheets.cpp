@@ -91,8 +91,10 @@ void copySheetIntoBuffer(MAIN& m, int n, int w, int h, const Picture* sheet)
 void loadSheetBuffers(MAIN& m)
 {
     for (const SheetInfo& s : kSheets)
-        if (s.buffer >= 0)
+        if (s.buffer >= 0) {
             copySheetIntoBuffer(m, s.buffer, s.width, s.height, loadSheet(s));
+            m.offp(s.buffer).keepReducedCopies(true); // cells are drawn from them at every zoom
+        }
     for (const auto& b : kScratchBuffers)
         kngazou(m, b[1], b[2], b[0], 1);
 }

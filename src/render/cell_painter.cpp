@@ -1,0 +1,264 @@
+#include "render/cell_painter.h"
+
+#include "state/main_state.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+// Whether the region (sx, sy, sw, sh) lies wholly inside the picture.
+bool regionInside(const Picture& p, int sx, int sy, int sw, int sh)
+{
+    return sx >= 0 && sy >= 0 && sw >= 0 && sh >= 0 && sx <= p.width() - sw && sy <= p.height() - sh;
+}
+
+// The whole factor by which a region of sw × sh is drawn at w × h from a
+// corner (sx, sy), when its reduced copy holds it exactly; 0 otherwise.
+int exactFactor(int sx, int sy, int sw, int sh, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return 0;
+    const int f = sw / w;
+    return f >= 1 && f <= 4 && sw == f * w && sh == f * h && sx % f == 0 && sy % f == 0 ? f : 0;
+}
+
+} // namespace
+
+// Takes over the frame's put-off fill when asked, then claims the target for
+// the writes to come.
+CellPainter::CellPainter(MAIN& m, int target, std::optional<QRect> takeOver)
+    : m_(m), target_(target), dst_(m.offp(target))
+{
+    if (takeOver)
+        fillColour_ = dst_.takeFillLater(*takeOver);
+    dst_.beginWriting();
+    dstW_ = dst_.width();
+    dstH_ = dst_.height();
+    dstBits_ = dstH_ > 0 ? dst_.row(0) : nullptr;
+}
+
+// Leaves each scratch buffer with the region of the last copy through it.
+CellPainter::~CellPainter()
+{
+    while (pendingMask_ != 0)
+        settleScratch(kFirstScratch + std::countr_zero(pendingMask_));
+}
+
+void CellPainter::fill(int x, int y, int w, int h, QRgb colour)
+{
+    const QRect area = QRect(x, y, w, h) & QRect(0, 0, dstW_, dstH_);
+    for (int ty = area.top(); ty <= area.bottom(); ++ty)
+        std::fill_n(dstBits_ + std::size_t(ty) * std::size_t(dstW_) + area.left(), area.width(), colour);
+}
+
+QSize CellPainter::scratchSize(int n)
+{
+    const std::size_t i = std::size_t(n - kFirstScratch);
+    if (!(scratchMask_ >> i & 1u)) {
+        scratchMask_ |= 1u << i;
+        const Picture& p = m_.offp(n);
+        scratchSizes_[i] = QSize(p.width(), p.height());
+    }
+    return scratchSizes_[i];
+}
+
+namespace {
+
+// Rows of W pixels, W known when compiled, so each row is a few inline moves.
+template <int W>
+void copyRows(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int rows)
+{
+    for (int j = 0; j < rows; ++j, out += outStride, in += inStride)
+        std::memcpy(out, in, W * sizeof(QRgb));
+}
+
+// The covering pixels of rows of W pixels. A row that is one run is copied
+// whole or skipped whole; a row that mixes covering and white pixels takes
+// each covering pixel, as one masked blend.
+template <int W>
+void coverRows(QRgb* out, std::size_t outStride, const QRgb* in, const std::uint8_t* runs, std::size_t inStride,
+               int rows)
+{
+    for (int j = 0; j < rows; ++j, out += outStride, in += inStride, runs += inStride) {
+        const int first = runs[0];
+        if ((first & ReducedPicture::kRunMask) >= W) {
+            if (first & ReducedPicture::kCovers)
+                std::memcpy(out, in, W * sizeof(QRgb));
+            continue;
+        }
+        for (int i = 0; i < W; ++i)
+            out[i] = (runs[i] & ReducedPicture::kCovers) ? in[i] : out[i];
+    }
+}
+
+// Rows of any width, a run at a time.
+void copyRowsOfAnyWidth(QRgb* out, std::size_t outStride, const QRgb* in, const std::uint8_t* runs,
+                        std::size_t inStride, int rows, int n)
+{
+    for (int j = 0; j < rows; ++j, out += outStride, in += inStride) {
+        if (runs) {
+            copyCoveringPixels(out, in, runs, n);
+            runs += inStride;
+        } else {
+            copyPixels(out, in, n);
+        }
+    }
+}
+
+} // namespace
+
+// Plain row copies out of the sheet (at its own size) or its reduced copy,
+// clipped to both; a see-through copy lays down only the covering pixels.
+void CellPainter::copyCell(const Picture& sheet, int factor, int lx, int ly, int w, int h, int x, int y,
+                           bool seeThrough)
+{
+    const bool ownRows = factor == 1 && !seeThrough; // an opaque copy keeps the sheet's pixels as they are
+    const ReducedPicture* r = ownRows ? nullptr : &sheet.reducedBy(factor);
+    const int srcW = ownRows ? sheet.width() : r->width, srcH = ownRows ? sheet.height() : r->height;
+    const int dx = lx - x, dy = ly - y; // source column, row = target's + dx, + dy
+    const int x0 = std::max({x, 0, -dx}), x1 = std::min({x + w, dstW_, srcW - dx});
+    const int y0 = std::max({y, 0, -dy}), y1 = std::min({y + h, dstH_, srcH - dy});
+    const int n = x1 - x0, rows = y1 - y0;
+    if (n <= 0 || rows <= 0)
+        return;
+    const std::size_t from = std::size_t(y0 + dy) * std::size_t(srcW) + std::size_t(x0 + dx);
+    const QRgb* in = (ownRows ? sheet.constBits() : r->pixels) + from;
+    QRgb* out = dstBits_ + std::size_t(y0) * std::size_t(dstW_) + std::size_t(x0);
+    const std::size_t outStride = std::size_t(dstW_), inStride = std::size_t(srcW);
+    if (!seeThrough) {
+        switch (n) {
+        case 6: copyRows<6>(out, outStride, in, inStride, rows); break;
+        case 8: copyRows<8>(out, outStride, in, inStride, rows); break;
+        case 12: copyRows<12>(out, outStride, in, inStride, rows); break;
+        case 24: copyRows<24>(out, outStride, in, inStride, rows); break;
+        default: copyRowsOfAnyWidth(out, outStride, in, nullptr, inStride, rows, n); break;
+        }
+        return;
+    }
+    const std::uint8_t* runs = r->runs.data() + from;
+    switch (n) {
+    case 6: coverRows<6>(out, outStride, in, runs, inStride, rows); break;
+    case 8: coverRows<8>(out, outStride, in, runs, inStride, rows); break;
+    case 12: coverRows<12>(out, outStride, in, runs, inStride, rows); break;
+    case 24: coverRows<24>(out, outStride, in, runs, inStride, rows); break;
+    default: copyRowsOfAnyWidth(out, outStride, in, runs, inStride, rows, n); break;
+    }
+}
+
+void CellPainter::throughScratch(int scratch, int sheet, int x, int y, int sx, int sy, int sw, int sh)
+{
+    if (scratch >= kFirstScratch && scratch < kFirstScratch + kScratches) {
+        const QSize size = scratchSize(scratch);
+        if (const int f = exactFactor(sx, sy, sw, sh, size.width(), size.height())) {
+            cellThroughScratch(scratch, sheet, f, sx / f, sy / f, size.width(), size.height(), x, y);
+            return;
+        }
+    }
+    throughScratchStepByStep(scratch, sheet, x, y, sx, sy, sw, sh);
+}
+
+// The fast way when it gives what the step-by-step way gives: the region lies
+// inside a sheet with reduced copies, and neither the sheet nor the scratch
+// buffer is the target. The region is w × h at (lx, ly) of the sheet reduced
+// by `factor`, and the scratch buffer is w × h.
+void CellPainter::cellThroughScratch(int scratch, int sheet, int factor, int lx, int ly, int w, int h, int x, int y)
+{
+    const Picture& source = m_.offp(sheet);
+    const int sx = lx * factor, sy = ly * factor, sw = w * factor, sh = h * factor;
+    if (!drawsFast(source) || scratch == target_ || sx < 0 || sy < 0 || sx + sw > source.width() ||
+        sy + sh > source.height()) {
+        throughScratchStepByStep(scratch, sheet, x, y, sx, sy, sw, sh);
+        return;
+    }
+    copyCell(source, factor, lx, ly, w, h, x, y, true);
+    pending_[std::size_t(scratch - kFirstScratch)] = {sheet, lx, ly, factor};
+    pendingMask_ |= 1u << (scratch - kFirstScratch);
+}
+
+// A cell (or half cell) of a sheet through a scratch buffer of its size at a
+// zoom: the region w × h at (lx, ly) of the sheet reduced by `factor`.
+void CellPainter::zoomedThroughScratch(int scratch, int sheet, int factor, int lx, int ly, int w, int h, int x, int y)
+{
+    if (scratchSize(scratch) == QSize(w, h))
+        cellThroughScratch(scratch, sheet, factor, lx, ly, w, h, x, y);
+    else
+        throughScratch(scratch, sheet, x, y, lx * factor, ly * factor, w * factor, h * factor);
+}
+
+// An opaque cell (or half cell) of a sheet at a zoom: the region w × h at
+// (lx, ly) of the sheet reduced by `factor`.
+void CellPainter::zoomedCopy(int sheet, int factor, int lx, int ly, int w, int h, int x, int y)
+{
+    const Picture& source = m_.offp(sheet);
+    if (drawsFast(source))
+        copyCell(source, factor, lx, ly, w, h, x, y, false);
+    else
+        m_.offg(target_).drawPicture(source, x, y, w, h, lx * factor, ly * factor, w * factor, h * factor);
+}
+
+bool CellPainter::coversCell(int sheet, int right, int bottom)
+{
+    const Picture& source = m_.offp(sheet);
+    return !source.transparent() && right <= source.width() && bottom <= source.height();
+}
+
+void CellPainter::gridCell(int scratch, int sheet, int column, int row, int factor, int x, int y)
+{
+    constexpr int kSizes[] = {0, 24, 12, 8, 6};
+    if (factor < 1 || factor > 4) {
+        throughScratch(scratch, sheet, x, y, column * 24, row * 24, 24, 24);
+        return;
+    }
+    const int s = kSizes[factor];
+    zoomedThroughScratch(scratch, sheet, factor, column * s, row * s, s, s, x, y);
+}
+
+// The region into the whole scratch buffer, white included; then the scratch
+// buffer into the target with its white see-through. A region reaching past
+// the sheet leaves see-through white where the sheet has nothing.
+void CellPainter::throughScratchStepByStep(int scratch, int sheet, int x, int y, int sx, int sy, int sw, int sh)
+{
+    if (isPending(scratch)) // the region written now is the last one
+        pendingMask_ &= ~(1u << (scratch - kFirstScratch));
+    if (isPending(sheet))
+        settleScratch(sheet);
+    Picture& cell = m_.offp(scratch);
+    const int w = cell.width(), h = cell.height();
+    const Picture& source = m_.offp(sheet);
+    Graphics& g = m_.offg(scratch);
+    if (!regionInside(source, sx, sy, sw, sh)) {
+        const QColor kept = g.color();
+        g.setColor(255, 255, 255);
+        g.fillRect(0, 0, w, h);
+        g.setColor(kept);
+    }
+    g.drawPicture(source, 0, 0, w, h, sx, sy, sw, sh);
+    if (scratch == target_ && x == 0 && y == 0)
+        return; // the region stays in the scratch buffer
+    m_.offg(target_).drawPicture(cell, x, y, w, h, 0, 0, w, h);
+}
+
+// Writes a scratch buffer's last region: every pixel, white included, as the
+// sheet's opaque copy into it lays them down.
+void CellPainter::settleScratch(int n)
+{
+    if (!isPending(n))
+        return;
+    pendingMask_ &= ~(1u << (n - kFirstScratch));
+    const Pending& p = pending_[std::size_t(n - kFirstScratch)];
+    Picture& cell = m_.offp(n);
+    const Picture& sheet = m_.offp(p.sheet);
+    const int w = cell.width(), h = cell.height();
+    cell.beginWriting();
+    if (p.factor == 1) {
+        for (int j = 0; j < h; ++j)
+            copyPixels(cell.row(j), sheet.constRow(p.ly + j) + p.lx, w);
+        return;
+    }
+    const ReducedPicture& r = sheet.reducedBy(p.factor);
+    for (int j = 0; j < h; ++j)
+        copyPixels(cell.row(j), r.row(p.ly + j) + p.lx, w);
+}
