@@ -36,6 +36,7 @@
 #include <vector>
 
 class QPainter;
+struct DrawnTexts;
 
 // A picture reduced by a whole factor f (1..4): pixel (x, y) is pixel
 // (f x, f y) of the picture, so a region whose corner and size are multiples
@@ -240,6 +241,8 @@ public:
 
 private:
     QPainter* painter();
+    // The texts drawn in the current font, looked up once per font.
+    DrawnTexts& drawnTexts() const;
     // Draws a self-copy of an opaque rectangle at its own size, rows moved in
     // the order that reads every source row before it is overwritten.
     void moveWithin(int x, int y, int w, int h, int sx, int sy);
@@ -247,6 +250,7 @@ private:
     Picture* target_ = nullptr;
     QColor color_{0, 0, 0};
     QFont font_;
+    mutable DrawnTexts* texts_ = nullptr; // those of font_, found on first use
     std::unique_ptr<QPainter> painter_;
 };
 
