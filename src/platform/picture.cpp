@@ -55,7 +55,8 @@ Picture& Picture::operator=(const Picture& other)
     other.settleForRead();
     allocate(other.w_, other.h_);
     std::copy_n(other.bits_, std::size_t(w_) * std::size_t(h_), bits_);
-    ++generation_;
+    generation_ = freshGeneration();
+    ++sheetEpoch_;
     handedOut_ = false;
     pendingFill_ = false;
     updateAttention();
@@ -100,7 +101,8 @@ void Picture::create(int w, int h, bool transparent)
 {
     allocate(w, h);
     std::fill_n(bits_, std::size_t(w_) * std::size_t(h_), kWhite);
-    ++generation_;
+    generation_ = freshGeneration();
+    ++sheetEpoch_;
     handedOut_ = false;
     pendingFill_ = false;
     updateAttention();
@@ -113,7 +115,8 @@ void Picture::create(int w, int h, bool transparent)
 void Picture::assign(const QImage& image, bool transparent)
 {
     copyFrom(image);
-    ++generation_;
+    generation_ = freshGeneration();
+    ++sheetEpoch_;
     handedOut_ = false;
     pendingFill_ = false;
     updateAttention();
@@ -132,7 +135,8 @@ void Picture::settleSlowly(bool writing) const
         if (view_.constBits() != reinterpret_cast<const uchar*>(bits_) || view_.width() != w_ ||
             view_.height() != h_) {
             copyFrom(QImage(view_));
-            ++generation_;
+            generation_ = freshGeneration();
+            ++sheetEpoch_;
             uniform_ = false;
         } else if (writing && !view_.isDetached()) {
             const std::shared_ptr<QRgb[]> shared = rows_;
@@ -195,6 +199,7 @@ std::optional<QRgb> Picture::takeFillLater(const QRect& area)
 void Picture::keepReducedCopies(bool keep)
 {
     keepReduced_ = keep;
+    ++sheetEpoch_;
     if (!keep)
         reduced_ = {};
 }
