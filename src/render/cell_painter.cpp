@@ -173,6 +173,22 @@ void CellPainter::copyCell(const SheetView& sheet, int lx, int ly, int w, int h,
     }
 }
 
+void CellPainter::copyComposed(const QRgb* cell, int s, int x, int y)
+{
+    if (x >= 0 && y >= 0 && x + s <= dstW_ && y + s <= dstH_) {
+        QRgb* out = dstBits_ + std::size_t(y) * std::size_t(dstW_) + std::size_t(x);
+        switch (s) {
+        case 6: copyRows<6>(out, std::size_t(dstW_), cell, 6, 6); return;
+        case 8: copyRows<8>(out, std::size_t(dstW_), cell, 8, 8); return;
+        case 12: copyRows<12>(out, std::size_t(dstW_), cell, 12, 12); return;
+        case 24: copyRows<24>(out, std::size_t(dstW_), cell, 24, 24); return;
+        default: break;
+        }
+    }
+    // Clipped at the target's edges.
+    copyCell(SheetView{cell, nullptr, s, s, 0, 0, true, false}, 0, 0, s, s, x, y);
+}
+
 void CellPainter::throughScratch(int scratch, int sheet, int x, int y, int sx, int sy, int sw, int sh)
 {
     if (scratch >= kFirstScratch && scratch < kFirstScratch + kScratches) {

@@ -97,6 +97,9 @@ private:
     // when the cell cannot be made ahead (it leaves pixels uncovered).
     int composedSlot(ComposedZoom& z, int code, int chip, int zoom);
 
+    // A composite cell of s × s pixels made ahead, laid down at (x, y).
+    void copyComposed(const QRgb* cell, int s, int x, int y);
+
     // Whether sheet buffer n is drawn from its reduced copies: it keeps them,
     // is opaque, and is not the target.
     bool drawsFast(const Picture& sheet) const

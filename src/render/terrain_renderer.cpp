@@ -224,21 +224,20 @@ void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> 
     if (zoom < 1 || zoom > 4)
         return; // no cell size and no scratch buffer for it
     // The sheets' cells and half cells drawn `zoom` times smaller.
-    const int s = kCell / zoom, h = s / 2;
-    if (code == -1) {
-        fill(x, y, s, s, kVoidGrey);
-        m_.offg(target_).setColor(0, 0, 0);
-        return;
-    }
-    const int chip = code >= 0 && code < kNoTerrainCodes ? baseChip(code) : -1;
-    const bool drawsChip = chip >= 0 && chip < kPlainChips;
+    constexpr int kSizes[] = {0, kCell, kCell / 2, kCell / 3, kCell / 4};
+    const int s = kSizes[zoom], h = s / 2;
     const bool composite = code >= kTongariCodes && code < kNoTerrainCodes;
-    if (composite && drawsChip) {
+    if (composite) {
         // The cell made ahead, and the scratch buffer its piece passed through.
         if (ComposedZoom* z = composedZoom(zoom)) {
-            if (const int slot = composedSlot(*z, code, chip, zoom); slot >= 0) {
-                copyCell(SheetView{z->pixels.data(), nullptr, s, z->used * s, 0, 0, true, false}, 0, slot * s, s, s,
-                         x, y);
+            int slot = z->slotOf[std::size_t(code - kTongariCodes)];
+            if (slot == kNotMade) {
+                const int chip = baseChip(code);
+                slot = chip >= 0 && chip < kPlainChips ? composedSlot(*z, code, chip, zoom)
+                                                       : (z->slotOf[std::size_t(code - kTongariCodes)] = kCannotMake);
+            }
+            if (slot >= 0) {
+                copyComposed(z->pixels.data() + std::size_t(slot) * std::size_t(s) * std::size_t(s), s, x, y);
                 const Piece piece = pieceOf(code, zoom, s, h);
                 if (piece.scratch != 0) {
                     pending_[std::size_t(piece.scratch - kFirstScratch)] = {piece.sheet, piece.lx, piece.ly, zoom};
@@ -248,6 +247,13 @@ void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> 
             }
         }
     }
+    if (code == -1) {
+        fill(x, y, s, s, kVoidGrey);
+        m_.offg(target_).setColor(0, 0, 0);
+        return;
+    }
+    const int chip = code >= 0 && code < kNoTerrainCodes ? baseChip(code) : -1;
+    const bool drawsChip = chip >= 0 && chip < kPlainChips;
     if (background && !(drawsChip && coversCell(GFfdBuffer, (chip % 20 + 1) * kCell, (chip / 20 + 1) * kCell)))
         fill(x, y, s, s, *background);
     if (drawsChip)
