@@ -75,26 +75,20 @@ void copyRows(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inSt
         std::memcpy(out, in, W * sizeof(QRgb));
 }
 
-// The covering pixels of rows of W pixels. A row that is one run is copied
-// whole or skipped whole; a row that mixes covering and white pixels takes
-// each covering pixel in one pass of selects the compiler lays out as vector
-// masks (white is exactly 0xFFFFFFFF in a reduced copy).
+// The covering pixels of rows of W pixels, in one pass of selects per row
+// that the compiler lays out as vector masks, with no branch that depends on
+// the picture (white is exactly 0xFFFFFFFF in a reduced copy).
 template <int W>
-void coverRows(QRgb* out, std::size_t outStride, const QRgb* in, const std::uint8_t* runs, std::size_t inStride,
-               int rows)
+void coverRows(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int rows)
 {
-    for (int j = 0; j < rows; ++j, out += outStride, in += inStride, runs += inStride) {
-        const int first = runs[0];
-        if ((first & ReducedPicture::kRunMask) >= W) {
-            if (first & ReducedPicture::kCovers)
-                std::memcpy(out, in, W * sizeof(QRgb));
-            continue;
-        }
+    for (int j = 0; j < rows; ++j, out += outStride, in += inStride) {
         QRgb row[W];
+        QRgb piece[W];
         std::memcpy(row, out, W * sizeof(QRgb));
+        std::memcpy(piece, in, W * sizeof(QRgb));
         for (int i = 0; i < W; ++i) {
-            const QRgb keep = in[i] == 0xFFFFFFFFu ? 0xFFFFFFFFu : 0u;
-            row[i] = (row[i] & keep) | (in[i] & ~keep);
+            const QRgb keep = piece[i] == 0xFFFFFFFFu ? 0xFFFFFFFFu : 0u;
+            row[i] = (row[i] & keep) | (piece[i] & ~keep);
         }
         std::memcpy(out, row, W * sizeof(QRgb));
     }
@@ -165,10 +159,10 @@ void CellPainter::copyCell(const SheetView& sheet, int lx, int ly, int w, int h,
     }
     const std::uint8_t* runs = sheet.runs + from;
     switch (n) {
-    case 6: coverRows<6>(out, outStride, in, runs, inStride, rows); break;
-    case 8: coverRows<8>(out, outStride, in, runs, inStride, rows); break;
-    case 12: coverRows<12>(out, outStride, in, runs, inStride, rows); break;
-    case 24: coverRows<24>(out, outStride, in, runs, inStride, rows); break;
+    case 6: coverRows<6>(out, outStride, in, inStride, rows); break;
+    case 8: coverRows<8>(out, outStride, in, inStride, rows); break;
+    case 12: coverRows<12>(out, outStride, in, inStride, rows); break;
+    case 24: coverRows<24>(out, outStride, in, inStride, rows); break;
     default: copyRowsOfAnyWidth(out, outStride, in, runs, inStride, rows, n); break;
     }
 }

@@ -49,6 +49,9 @@ public:
     void gridCell(int scratch, int sheet, int column, int row, int factor, int x, int y);
     // Graphic code `code` as a sprite of size × size pixels at (x, y) (fngfnpc).
     void sprite(int x, int y, int code, int size);
+    // Whether graphic code `code` draws a sprite at all (and so passes
+    // through a scratch buffer).
+    static bool drawsSprite(int code);
     // Fills w × h pixels at (x, y) with a colour, leaving the buffer's
     // drawing colour as it was.
     void fill(int x, int y, int w, int h, QRgb colour);
