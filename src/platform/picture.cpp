@@ -328,12 +328,23 @@ void Graphics::drawLine(int x1, int y1, int x2, int y2)
 {
     if (!target_)
         return;
+    if (x1 == x2 || y1 == y2) {
+        // A straight line is a rectangle one pixel thick.
+        fillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+        return;
+    }
+    Picture& p = *target_;
+    if (p.isNull())
+        return;
+    p.settleForWrite();
+    const QRgb c = color_.rgb();
     // Bresenham's line, both ends included.
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        setPixel(x1, y1);
+        if (x1 >= 0 && y1 >= 0 && x1 < p.w_ && y1 < p.h_)
+            p.row(y1)[x1] = c;
         if (x1 == x2 && y1 == y2)
             break;
         const int e2 = 2 * err;

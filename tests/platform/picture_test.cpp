@@ -82,6 +82,9 @@ TEST(PictureDrawing, ShapesCoverExactlyTheirPixels)
         {"horizontal line, both ends", [](Graphics& g) { g.drawLine(3, 4, 8, 4); }, rectangle(3, 4, 6, 1)},
         {"vertical line drawn upwards", [](Graphics& g) { g.drawLine(5, 9, 5, 2); }, rectangle(5, 2, 1, 8)},
         {"diagonal line", [](Graphics& g) { g.drawLine(1, 1, 4, 4); }, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"diagonal line from outside", [](Graphics& g) { g.drawLine(-2, -2, 2, 2); }, {{0, 0}, {1, 1}, {2, 2}}},
+        {"steep line", [](Graphics& g) { g.drawLine(2, 1, 3, 4); }, {{2, 1}, {2, 2}, {3, 3}, {3, 4}}},
+        {"line past both edges", [](Graphics& g) { g.drawLine(30, 7, -5, 7); }, rectangle(0, 7, 20, 1)},
         {"single pixel", [](Graphics& g) { g.setPixel(19, 0); }, {{19, 0}}},
         {"pixel outside", [](Graphics& g) { g.setPixel(20, 0); }, {}},
     };
