@@ -107,11 +107,12 @@ struct SpritesByCell {
     int lastCell = -1;
     int lastCode = 0;
 
+    // Sorts the sprites of the view's n × n cells by cell, each cell's in event order.
     void gather(const MAIN& m, const ViewState& v, int n)
     {
         start.assign(std::size_t(n) * std::size_t(n) + 1, 0);
         cellOf.clear();
-        std::vector<int> order; // codes in event order
+        codes.clear();
         lastCell = -1;
         forEachSprite(m, v, 0, 0, n - 1, n - 1, [&](int column, int row, int code) {
             cellOf.push_back(row * n + column);
@@ -127,7 +128,7 @@ struct SpritesByCell {
         for (std::size_t i = 1; i < start.size(); ++i)
             start[i] += start[i - 1];
         // A stable counting sort keeps each cell's sprites in event order.
-        order.resize(codes.size());
+        std::vector<int> order(codes.size()); // the codes by cell
         std::vector<int> next(start.begin(), start.end() - 1);
         for (std::size_t i = 0; i < codes.size(); ++i)
             order[std::size_t(next[std::size_t(cellOf[i])]++)] = codes[i];
@@ -149,7 +150,6 @@ void drawMapView(MAIN& m, int x, int y, int b)
         // hand: a sprite covers exactly its cell, so the pixels are those of
         // drawing every sprite after every cell.
         static SpritesByCell sprites; // kept, so no frame allocates them anew
-        sprites.codes.clear();
         sprites.gather(m, v, n);
         const int s = v.cellSize;
         CellPainter p(m, b, QRect(x, y, kViewSize, kViewSize));

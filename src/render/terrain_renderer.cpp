@@ -126,6 +126,7 @@ struct ComposedUse {
     std::array<ComposedZoom*, 4> zooms{};
 };
 
+// The composite cells this painter may use at a zoom, found once per painter.
 ComposedZoom* CellPainter::composedZoom(int zoom)
 {
     if (!(composedMask_ >> (zoom - 1) & 1u)) {
