@@ -45,9 +45,10 @@ void paintViewCell(const MAIN& m, const ViewState& v, CellPainter& p, int column
     int object = 0;
     int swatch = 0;
     if (mx >= 0 && mx <= v.lastCell && my >= 0 && my <= v.lastCell) {
-        const int layer = m.mapd4(v.map, mx, my);
-        const int layerPicture = m.mapd3(v.map, layer, 0);
-        const bool hidden = v.layerView != 0 && layerPicture != kNoLayerPicture && layer != v.layerView - 1;
+        // The layer is read only where the layer view or the swatches need it.
+        const int layer = v.layerView != 0 || v.swatches ? m.mapd4(v.map, mx, my) : 0;
+        const int layerPicture = v.layerView != 0 ? m.mapd3(v.map, layer, 0) : kNoLayerPicture;
+        const bool hidden = layerPicture != kNoLayerPicture && layer != v.layerView - 1;
         if (hidden) {
             terrain = layerPicture;
         } else {
