@@ -5,6 +5,7 @@
 #include "platform/byte_stream.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -13,46 +14,58 @@ constexpr int kObjectsPerLayer = 4000;  // object code + 4000 × layer number
 constexpr int kEncounterFactor = 1000;  // layer picture + 1 + 1000 × encounter setting
 
 // Writes the N × N cells of one plane of a map, row by row, each a low-first
-// pair of `value(v)` of the plane's value v (and of the layer plane's l).
-// The planes are read in the order they lie in memory (a column of a map
-// after another) and the pairs put in place in the file's order, all in one
-// piece appended at once.
-template <typename Value>
+// pair of `value(v, l)` of the plane's value v (and of the layer plane's l,
+// or 0). The planes are read in the order they lie in memory (a column of a
+// map after another) and each pair is put in place in the file's order,
+// straight into the file's bytes.
+template <bool WithLayers, typename Value>
 void writeGrid(ByteWriter& w, const MAIN& m, int map, const int* plane, const int* layers, Value value)
 {
-    const int n = mapCellsASide(m.wlg(map));
-    std::string grid(std::size_t(2 * n * n), '\0');
-    for (int x = 0; x < n; ++x) {
-        const int* column = plane + std::size_t(x) * kMapCells;
-        const int* layerColumn = layers ? layers + std::size_t(x) * kMapCells : nullptr;
-        for (int y = 0; y < n; ++y) {
-            const int v = value(column[y], layerColumn ? layerColumn[y] : 0);
-            const std::size_t at = 2 * (std::size_t(y) * std::size_t(n) + std::size_t(x));
-            grid[at] = char(static_cast<unsigned char>(v % 255));
-            grid[at + 1] = char(static_cast<unsigned char>(v / 255));
+    const std::size_t n = std::size_t(mapCellsASide(m.wlg(map)));
+    const std::size_t rowBytes = 2 * n;
+    unsigned char* const grid = reinterpret_cast<unsigned char*>(w.extend(rowBytes * n));
+    for (std::size_t x = 0; x < n; ++x) {
+        const int* const column = plane + x * kMapCells;
+        const int* const layerColumn = WithLayers ? layers + x * kMapCells : nullptr;
+        unsigned char* out = grid + 2 * x;
+        for (std::size_t y = 0; y < n; ++y, out += rowBytes) {
+            const int v = value(column[y], WithLayers ? layerColumn[y] : 0);
+            out[0] = static_cast<unsigned char>(v % 255);
+            out[1] = static_cast<unsigned char>(v / 255);
         }
     }
-    w.writeBytes(grid);
 }
 
-// Decodes the N × N cells of a grid seen in the file's bytes into one plane
-// of the world, in the plane's memory order; with `wholePlane` the cells
-// beyond the map's size take 0. Bytes missing at the end read as 0.
-template <typename Store>
-void decodeGrid(std::string_view rows, int sizeClass, bool wholePlane, Store store)
+// The value of a stored pair, held to what a pair can mean.
+inline int storedPair(const unsigned char* pair) { return checkedPairValue(pair[0] + 255 * pair[1]); }
+
+// Decodes the N × N cells of a grid seen in the file's bytes into the
+// world, a column of the map after another as the planes lie in memory:
+// `store(x, y, v)` puts the value v of cell (x, y), `clear(x, from)` empties
+// column x from row `from` to the plane's end. With `wholePlane` the cells
+// beyond the map's size are cleared. Bytes missing at the end read as 0.
+template <typename Store, typename Clear>
+void decodeGrid(std::string_view rows, int sizeClass, bool wholePlane, Store store, Clear clear)
 {
-    const int n = mapCellsASide(sizeClass);
-    const int last = wholePlane ? kMapCells : n;
-    const auto byte = [&rows](std::size_t i) { return i < rows.size() ? int(static_cast<unsigned char>(rows[i])) : 0; };
-    for (int x = 0; x < last; ++x)
-        for (int y = 0; y < last; ++y) {
-            if (x >= n || y >= n) {
-                store(x, y, 0);
-                continue;
-            }
-            const std::size_t at = 2 * (std::size_t(y) * std::size_t(n) + std::size_t(x));
-            store(x, y, checkedPairValue(byte(at) + 255 * byte(at + 1)));
-        }
+    const std::size_t n = std::size_t(mapCellsASide(sizeClass));
+    const std::size_t rowBytes = 2 * n;
+    std::string padded;
+    if (rows.size() < rowBytes * n) {
+        padded.assign(rows);
+        padded.resize(rowBytes * n, '\0');
+        rows = padded;
+    }
+    const unsigned char* const grid = reinterpret_cast<const unsigned char*>(rows.data());
+    for (std::size_t x = 0; x < n; ++x) {
+        const unsigned char* in = grid + 2 * x;
+        for (std::size_t y = 0; y < n; ++y, in += rowBytes)
+            store(x, y, storedPair(in));
+        if (wholePlane)
+            clear(x, n);
+    }
+    if (wholePlane)
+        for (std::size_t x = n; x < std::size_t(kMapCells); ++x)
+            clear(x, 0);
 }
 
 } // namespace
@@ -67,14 +80,14 @@ void writeMapHeader(ByteWriter& w, const MAIN& m, int map)
 // The terrain codes of the map's cells.
 void writeTerrainGrid(ByteWriter& w, const MAIN& m, int map)
 {
-    writeGrid(w, m, map, &m.mapd(map, 0, 0), nullptr, [](int v, int) { return v; });
+    writeGrid<false>(w, m, map, &m.mapd(map, 0, 0), nullptr, [](int v, int) { return v; });
 }
 
 // The object code plus 4000 times the layer number of each cell.
 void writeObjectLayerGrid(ByteWriter& w, const MAIN& m, int map)
 {
-    writeGrid(w, m, map, &m.mapd5(map, 0, 0), &m.mapd4(map, 0, 0),
-              [](int object, int layer) { return object + kObjectsPerLayer * layer; });
+    writeGrid<true>(w, m, map, &m.mapd5(map, 0, 0), &m.mapd4(map, 0, 0),
+                    [](int object, int layer) { return object + kObjectsPerLayer * layer; });
 }
 
 // Per layer number: the layer picture plus 1, plus 1000 times the encounter setting.
@@ -130,12 +143,20 @@ void putMapBlocks(MAIN& m, int map, const MapBlocks& b, bool wholePlane)
     int* const terrain = &m.mapd(map, 0, 0);
     int* const objects = &m.mapd5(map, 0, 0);
     int* const layers = &m.mapd4(map, 0, 0);
-    const auto at = [](int x, int y) { return std::size_t(x) * kMapCells + std::size_t(y); };
-    decodeGrid(b.terrainRows, b.sizeClass, wholePlane, [&](int x, int y, int v) { terrain[at(x, y)] = v; });
-    decodeGrid(b.objectRows, b.sizeClass, wholePlane, [&](int x, int y, int v) {
-        objects[at(x, y)] = v % kObjectsPerLayer;
-        layers[at(x, y)] = std::min(v / kObjectsPerLayer, kLargestLayer);
-    });
+    const auto at = [](std::size_t x, std::size_t y) { return x * kMapCells + y; };
+    decodeGrid(
+        b.terrainRows, b.sizeClass, wholePlane, [&](std::size_t x, std::size_t y, int v) { terrain[at(x, y)] = v; },
+        [&](std::size_t x, std::size_t from) { std::fill(terrain + at(x, from), terrain + at(x + 1, 0), 0); });
+    decodeGrid(
+        b.objectRows, b.sizeClass, wholePlane,
+        [&](std::size_t x, std::size_t y, int v) {
+            objects[at(x, y)] = v % kObjectsPerLayer;
+            layers[at(x, y)] = std::min(v / kObjectsPerLayer, kLargestLayer);
+        },
+        [&](std::size_t x, std::size_t from) {
+            std::fill(objects + at(x, from), objects + at(x + 1, 0), 0);
+            std::fill(layers + at(x, from), layers + at(x + 1, 0), 0);
+        });
     for (int layer = 0; layer < kLayers; ++layer) {
         m.mapd3(map, layer, 0) = b.layerTable(layer, 0);
         m.mapd3(map, layer, 1) = b.layerTable(layer, 1);

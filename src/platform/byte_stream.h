@@ -49,6 +49,14 @@ public:
         writeByte(v);
     }
     void writeBytes(std::string_view b) { bytes_.append(b); }
+    // Appends n zero bytes and gives where they start, so a block can be
+    // filled in place in whatever order suits it.
+    char* extend(std::size_t n)
+    {
+        const std::size_t at = bytes_.size();
+        bytes_.resize(at + n);
+        return bytes_.data() + at;
+    }
     // Makes room for n bytes in all, so a large file is built without copying.
     void reserve(std::size_t n) { bytes_.reserve(n); }
 
