@@ -130,7 +130,7 @@ void BM_LoadWorld(benchmark::State& state)
         const auto read = [&](std::string_view bytes) {
             FileResult result = readScenarioFile(bytes, *data);
             if (result.ok())
-                putScenario(*w.m, std::move(*data));
+                putScenario(*w.m, *data);
             return result;
         };
         if (!loadFile(w.path, kWholeFile, read).ok()) {
@@ -162,7 +162,7 @@ void BM_ReadWorldBytes(benchmark::State& state)
             state.SkipWithError("the world's bytes do not read back");
             break;
         }
-        putScenario(*w.m, std::move(*data));
+        putScenario(*w.m, *data);
     }
     state.SetBytesProcessed(state.iterations() * qint64(w.bytes.size()));
 }

@@ -31,12 +31,15 @@ void writeCounted(ByteWriter& w, std::string_view text)
 }
 
 // Reads a text stored with its length in front; a length below 1 gives the field's default.
-std::string readCounted(ByteReader& r, std::string_view empty)
+std::string readCounted(ByteReader& r, std::string_view empty) { return std::string(readCountedView(r, empty)); }
+
+// Finds a text stored with its length in front; a length below 1 gives the field's default.
+std::string_view readCountedView(ByteReader& r, std::string_view empty)
 {
     const int n = r.readInt16();
     if (n < 1)
-        return std::string(empty);
-    return r.readBytes(n);
+        return empty;
+    return r.readView(n);
 }
 
 // Appends v as v mod 255, then v div 255.
@@ -49,17 +52,19 @@ void writePairLowFirst(ByteWriter& w, int v)
 // Packs the page flags of a map event, page 0 first, so page 0 ends up in the highest bit.
 int pageMask(const MAIN& m, int map, int area, int k)
 {
+    const bool* const flags = &m.mids(map, area, k, 0); // the sixteen flags lie side by side
     int v = 0;
     for (int p = 0; p < kPages; ++p)
-        v = 2 * v + (m.mids(map, area, k, p) ? 1 : 0);
+        v = 2 * v + (flags[p] ? 1 : 0);
     return v;
 }
 
 // Unpacks a page mask into the flags of a map event: flag p is bit 15 - p.
 void setPageFlags(MAIN& m, int map, int area, int k, int mask)
 {
+    bool* const flags = &m.mids(map, area, k, 0); // the sixteen flags lie side by side
     for (int p = kPages - 1; p >= 0; --p) {
-        m.mids(map, area, k, p) = mask % 2 == 1;
+        flags[p] = mask % 2 == 1;
         mask /= 2;
     }
 }

@@ -59,6 +59,8 @@ inline constexpr std::string_view kEventFileTag = "vxqevd";
 void writeCounted(ByteWriter& w, std::string_view text);
 // Reads counted bytes. A length below 1 reads nothing more and gives `empty`.
 std::string readCounted(ByteReader& r, std::string_view empty = {});
+// The same bytes seen where they lie in the reader's bytes, without a copy.
+std::string_view readCountedView(ByteReader& r, std::string_view empty = {});
 
 // The base-255 pair of v with the low byte first, as the cell blocks and
 // the catalogue records keep it.

@@ -34,11 +34,11 @@ bool isSoundScript(std::string_view script)
 }
 
 // Keeps a sound script, refuses any other.
-std::string checkedScript(std::string script)
+std::string_view checkedScript(std::string_view script)
 {
     if (isSoundScript(script))
         return script;
-    return std::string(1, '\0');
+    return std::string_view("\0", 1);
 }
 
 // Counts the lines a script really holds.
