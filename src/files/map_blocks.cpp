@@ -5,7 +5,12 @@
 #include "platform/byte_stream.h"
 
 #include <algorithm>
-#include <string>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -13,27 +18,78 @@ constexpr int kLayers = 10;
 constexpr int kObjectsPerLayer = 4000;  // object code + 4000 × layer number
 constexpr int kEncounterFactor = 1000;  // layer picture + 1 + 1000 × encounter setting
 
+#if defined(__SSE2__)
+// Transposes an 8 × 8 tile of two-byte cells: row r of the tile at `in`
+// (rows `stride` bytes apart) becomes column r of the tile at `out`.
+void transposeTile(const unsigned char* in, unsigned char* out, std::size_t stride)
+{
+    __m128i r[8];
+    for (std::size_t i = 0; i < 8; ++i)
+        r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i * stride));
+    const __m128i a0 = _mm_unpacklo_epi16(r[0], r[1]);
+    const __m128i a1 = _mm_unpackhi_epi16(r[0], r[1]);
+    const __m128i a2 = _mm_unpacklo_epi16(r[2], r[3]);
+    const __m128i a3 = _mm_unpackhi_epi16(r[2], r[3]);
+    const __m128i a4 = _mm_unpacklo_epi16(r[4], r[5]);
+    const __m128i a5 = _mm_unpackhi_epi16(r[4], r[5]);
+    const __m128i a6 = _mm_unpacklo_epi16(r[6], r[7]);
+    const __m128i a7 = _mm_unpackhi_epi16(r[6], r[7]);
+    const __m128i b0 = _mm_unpacklo_epi32(a0, a2);
+    const __m128i b1 = _mm_unpackhi_epi32(a0, a2);
+    const __m128i b2 = _mm_unpacklo_epi32(a1, a3);
+    const __m128i b3 = _mm_unpackhi_epi32(a1, a3);
+    const __m128i b4 = _mm_unpacklo_epi32(a4, a6);
+    const __m128i b5 = _mm_unpackhi_epi32(a4, a6);
+    const __m128i b6 = _mm_unpacklo_epi32(a5, a7);
+    const __m128i b7 = _mm_unpackhi_epi32(a5, a7);
+    const __m128i c[8] = {_mm_unpacklo_epi64(b0, b4), _mm_unpackhi_epi64(b0, b4), _mm_unpacklo_epi64(b1, b5),
+                          _mm_unpackhi_epi64(b1, b5), _mm_unpacklo_epi64(b2, b6), _mm_unpackhi_epi64(b2, b6),
+                          _mm_unpacklo_epi64(b3, b7), _mm_unpackhi_epi64(b3, b7)};
+    for (std::size_t i = 0; i < 8; ++i)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * stride), c[i]);
+}
+#endif
+
+// Transposes an n × n matrix of two-byte cells (the pairs of a grid): the
+// cell at row r, column c of `in` goes to row c, column r of `out`. This
+// turns the file's rows into the planes' columns and back; whole 8 × 8
+// tiles move eight pairs at a time where the processor can.
+void transposePairs(const unsigned char* in, unsigned char* out, std::size_t n)
+{
+    const std::size_t rowBytes = 2 * n;
+    std::size_t tiled = 0;
+#if defined(__SSE2__)
+    tiled = n - n % 8;
+    for (std::size_t r0 = 0; r0 < tiled; r0 += 8)
+        for (std::size_t c0 = 0; c0 < tiled; c0 += 8)
+            transposeTile(in + r0 * rowBytes + 2 * c0, out + c0 * rowBytes + 2 * r0, rowBytes);
+#endif
+    for (std::size_t r = 0; r < n; ++r)
+        for (std::size_t c = r < tiled ? tiled : 0; c < n; ++c)
+            std::memcpy(out + c * rowBytes + 2 * r, in + r * rowBytes + 2 * c, 2);
+}
+
 // Writes the N × N cells of one plane of a map, row by row, each a low-first
 // pair of `value(v, l)` of the plane's value v (and of the layer plane's l,
 // or 0). The planes are read in the order they lie in memory (a column of a
-// map after another) and each pair is put in place in the file's order,
-// straight into the file's bytes.
+// map after another) into pairs in that order, which one transposition puts
+// in the file's order, straight into the file's bytes.
 template <bool WithLayers, typename Value>
 void writeGrid(ByteWriter& w, const MAIN& m, int map, const int* plane, const int* layers, Value value)
 {
     const std::size_t n = std::size_t(mapCellsASide(m.wlg(map)));
-    const std::size_t rowBytes = 2 * n;
-    unsigned char* const grid = reinterpret_cast<unsigned char*>(w.extend(rowBytes * n));
+    std::vector<unsigned char> columns(2 * n * n);
     for (std::size_t x = 0; x < n; ++x) {
         const int* const column = plane + x * kMapCells;
         const int* const layerColumn = WithLayers ? layers + x * kMapCells : nullptr;
-        unsigned char* out = grid + 2 * x;
-        for (std::size_t y = 0; y < n; ++y, out += rowBytes) {
+        unsigned char* const out = columns.data() + 2 * n * x;
+        for (std::size_t y = 0; y < n; ++y) {
             const int v = value(column[y], WithLayers ? layerColumn[y] : 0);
-            out[0] = static_cast<unsigned char>(v % 255);
-            out[1] = static_cast<unsigned char>(v / 255);
+            out[2 * y] = static_cast<unsigned char>(v % 255);
+            out[2 * y + 1] = static_cast<unsigned char>(v / 255);
         }
     }
+    transposePairs(columns.data(), reinterpret_cast<unsigned char*>(w.extend(columns.size())), n);
 }
 
 // The value of a stored pair, held to what a pair can mean.
@@ -48,18 +104,14 @@ template <typename Store, typename Clear>
 void decodeGrid(std::string_view rows, int sizeClass, bool wholePlane, Store store, Clear clear)
 {
     const std::size_t n = std::size_t(mapCellsASide(sizeClass));
-    const std::size_t rowBytes = 2 * n;
-    std::string padded;
-    if (rows.size() < rowBytes * n) {
-        padded.assign(rows);
-        padded.resize(rowBytes * n, '\0');
-        rows = padded;
-    }
-    const unsigned char* const grid = reinterpret_cast<const unsigned char*>(rows.data());
+    std::vector<unsigned char> grid(2 * n * n); // the file's rows; zeros where bytes are missing
+    std::copy_n(rows.begin(), std::min(rows.size(), grid.size()), grid.begin());
+    std::vector<unsigned char> columns(grid.size());
+    transposePairs(grid.data(), columns.data(), n);
     for (std::size_t x = 0; x < n; ++x) {
-        const unsigned char* in = grid + 2 * x;
-        for (std::size_t y = 0; y < n; ++y, in += rowBytes)
-            store(x, y, storedPair(in));
+        const unsigned char* const in = columns.data() + 2 * n * x;
+        for (std::size_t y = 0; y < n; ++y)
+            store(x, y, storedPair(in + 2 * y));
         if (wholePlane)
             clear(x, n);
     }

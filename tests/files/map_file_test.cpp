@@ -71,6 +71,54 @@ TEST_F(FilesMap, ExportWritesTheTagAndTheFourBlocksOfTheCurrentMap)
     EXPECT_TRUE(w.desktop.errors.isEmpty());
 }
 
+// Every cell of every map size, each with its own value, lands in its own
+// row and column of the file and back: the grids are laid out cell by cell
+// here, row after row, and compared whole.
+TEST_F(FilesMap, EveryCellOfEverySizeIsWrittenInRowOrderAndReadBack)
+{
+    for (int sizeClass = 0; sizeClass <= 4; ++sizeClass) {
+        SCOPED_TRACE(sizeClass);
+        const int n = 30 * (sizeClass + 1);
+        m.wlg(0) = sizeClass;
+        for (int x = 0; x < n; ++x) {
+            for (int y = 0; y < n; ++y) {
+                m.mapd(0, x, y) = x + 150 * y + 40000 * ((x + y) % 2);
+                m.mapd5(0, x, y) = (x * 31 + y * 17) % 4000;
+                m.mapd4(0, x, y) = (x + 3 * y) % 10;
+            }
+        }
+        m.mapd(0, n - 1, 0) = 65279; // the largest pair
+        std::string terrain(std::size_t(2 * n * n), '\0');
+        std::string objects(terrain.size(), '\0');
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const std::size_t at = std::size_t(2 * (y * n + x));
+                const int t = m.mapd(0, x, y);
+                const int o = m.mapd5(0, x, y) + 4000 * m.mapd4(0, x, y);
+                terrain[at] = char(t % 255);
+                terrain[at + 1] = char(t / 255);
+                objects[at] = char(o % 255);
+                objects[at + 1] = char(o / 255);
+            }
+        }
+        const std::string written = mapFileBytes(m, 0);
+        ASSERT_EQ(written.size(), 10 + 2 * terrain.size() + 20);
+        EXPECT_TRUE(written.substr(10, terrain.size()) == terrain);
+        EXPECT_TRUE(written.substr(10 + terrain.size(), objects.size()) == objects);
+
+        m.mxy(0) = 0;
+        exportTo(path("cells.txt"));
+        m.mxy(0) = 3;
+        importFrom(path("cells.txt"));
+        int differing = 0;
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y)
+                differing += m.mapd(3, x, y) != m.mapd(0, x, y) || m.mapd5(3, x, y) != m.mapd5(0, x, y) ||
+                             m.mapd4(3, x, y) != m.mapd4(0, x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(FilesMap, SuggestedNameIsTheStemDashMAndTheMapNumber)
 {
     struct Case {
