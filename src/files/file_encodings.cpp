@@ -33,15 +33,6 @@ void writeCounted(ByteWriter& w, std::string_view text)
 // Reads a text stored with its length in front; a length below 1 gives the field's default.
 std::string readCounted(ByteReader& r, std::string_view empty) { return std::string(readCountedView(r, empty)); }
 
-// Finds a text stored with its length in front; a length below 1 gives the field's default.
-std::string_view readCountedView(ByteReader& r, std::string_view empty)
-{
-    const int n = r.readInt16();
-    if (n < 1)
-        return empty;
-    return r.readView(n);
-}
-
 // Appends v as v mod 255, then v div 255.
 void writePairLowFirst(ByteWriter& w, int v)
 {
@@ -63,10 +54,9 @@ int pageMask(const MAIN& m, int map, int area, int k)
 void setPageFlags(MAIN& m, int map, int area, int k, int mask)
 {
     bool* const flags = &m.mids(map, area, k, 0); // the sixteen flags lie side by side
-    for (int p = kPages - 1; p >= 0; --p) {
-        flags[p] = mask % 2 == 1;
-        mask /= 2;
-    }
+    const int bits = std::max(mask, 0); // a negative mask sets no flag
+    for (int p = 0; p < kPages; ++p)
+        flags[p] = (bits >> (kPages - 1 - p)) & 1;
 }
 
 // The world's base file name, the stem of every suggested file name.

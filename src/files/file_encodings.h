@@ -10,6 +10,7 @@
 
 #include "state/app_folder.h"
 #include "state/byte_text.h"
+#include "platform/byte_stream.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,6 @@
 #include <string_view>
 #include <utility>
 
-class ByteReader;
 class ByteWriter;
 struct MAIN;
 
@@ -60,7 +60,13 @@ void writeCounted(ByteWriter& w, std::string_view text);
 // Reads counted bytes. A length below 1 reads nothing more and gives `empty`.
 std::string readCounted(ByteReader& r, std::string_view empty = {});
 // The same bytes seen where they lie in the reader's bytes, without a copy.
-std::string_view readCountedView(ByteReader& r, std::string_view empty = {});
+inline std::string_view readCountedView(ByteReader& r, std::string_view empty = {})
+{
+    const int n = r.readInt16();
+    if (n < 1)
+        return empty;
+    return r.readView(n);
+}
 
 // The base-255 pair of v with the low byte first, as the cell blocks and
 // the catalogue records keep it.

@@ -92,26 +92,29 @@ void writeGrid(ByteWriter& w, const MAIN& m, int map, const int* plane, const in
     transposePairs(columns.data(), reinterpret_cast<unsigned char*>(w.extend(columns.size())), n);
 }
 
-// The value of a stored pair, held to what a pair can mean.
-inline int storedPair(const unsigned char* pair) { return checkedPairValue(pair[0] + 255 * pair[1]); }
-
 // Decodes the N × N cells of a grid seen in the file's bytes into the
 // world, a column of the map after another as the planes lie in memory:
-// `store(x, y, v)` puts the value v of cell (x, y), `clear(x, from)` empties
-// column x from row `from` to the plane's end. With `wholePlane` the cells
-// beyond the map's size are cleared. Bytes missing at the end read as 0.
-template <typename Store, typename Clear>
-void decodeGrid(std::string_view rows, int sizeClass, bool wholePlane, Store store, Clear clear)
+// `column(x, values)` puts the N values of column x, `clear(x, from)`
+// empties column x from row `from` to the plane's end. With `wholePlane` the
+// cells beyond the map's size are cleared. Bytes missing at the end read as 0.
+template <typename Column, typename Clear>
+void decodeGrid(std::string_view rows, int sizeClass, bool wholePlane, Column column, Clear clear)
 {
     const std::size_t n = std::size_t(mapCellsASide(sizeClass));
-    std::vector<unsigned char> grid(2 * n * n); // the file's rows; zeros where bytes are missing
-    std::copy_n(rows.begin(), std::min(rows.size(), grid.size()), grid.begin());
-    std::vector<unsigned char> columns(grid.size());
-    transposePairs(grid.data(), columns.data(), n);
+    std::vector<unsigned char> complete; // the file's rows, padded with zeros when bytes are missing
+    if (rows.size() < 2 * n * n) {
+        complete.assign(rows.begin(), rows.end());
+        complete.resize(2 * n * n);
+        rows = std::string_view(reinterpret_cast<const char*>(complete.data()), complete.size());
+    }
+    std::vector<unsigned char> columns(2 * n * n);
+    transposePairs(reinterpret_cast<const unsigned char*>(rows.data()), columns.data(), n);
+    int values[kMapCells];
     for (std::size_t x = 0; x < n; ++x) {
         const unsigned char* const in = columns.data() + 2 * n * x;
         for (std::size_t y = 0; y < n; ++y)
-            store(x, y, storedPair(in + 2 * y));
+            values[y] = checkedPairValue(in[2 * y] + 255 * in[2 * y + 1]);
+        column(x, values);
         if (wholePlane)
             clear(x, n);
     }
@@ -195,15 +198,21 @@ void putMapBlocks(MAIN& m, int map, const MapBlocks& b, bool wholePlane)
     int* const terrain = &m.mapd(map, 0, 0);
     int* const objects = &m.mapd5(map, 0, 0);
     int* const layers = &m.mapd4(map, 0, 0);
+    const std::size_t n = std::size_t(mapCellsASide(b.sizeClass));
     const auto at = [](std::size_t x, std::size_t y) { return x * kMapCells + y; };
     decodeGrid(
-        b.terrainRows, b.sizeClass, wholePlane, [&](std::size_t x, std::size_t y, int v) { terrain[at(x, y)] = v; },
+        b.terrainRows, b.sizeClass, wholePlane,
+        [&](std::size_t x, const int* values) { std::copy_n(values, n, terrain + at(x, 0)); },
         [&](std::size_t x, std::size_t from) { std::fill(terrain + at(x, from), terrain + at(x + 1, 0), 0); });
     decodeGrid(
         b.objectRows, b.sizeClass, wholePlane,
-        [&](std::size_t x, std::size_t y, int v) {
-            objects[at(x, y)] = v % kObjectsPerLayer;
-            layers[at(x, y)] = std::min(v / kObjectsPerLayer, kLargestLayer);
+        [&](std::size_t x, const int* values) {
+            int* const objectColumn = objects + at(x, 0);
+            int* const layerColumn = layers + at(x, 0);
+            for (std::size_t y = 0; y < n; ++y) {
+                objectColumn[y] = values[y] % kObjectsPerLayer;
+                layerColumn[y] = std::min(values[y] / kObjectsPerLayer, kLargestLayer);
+            }
         },
         [&](std::size_t x, std::size_t from) {
             std::fill(objects + at(x, from), objects + at(x + 1, 0), 0);

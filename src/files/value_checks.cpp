@@ -25,9 +25,9 @@ bool isSoundScript(std::string_view script)
     const int n = byteAt(script, 1);
     if (n > kMaxScriptLines || int(script.size()) < 1 + 2 * n)
         return false;
+    const auto* const lines = reinterpret_cast<const unsigned char*>(script.data()) + 1; // all n lines are there
     for (int i = 0; i < n; ++i) {
-        const int ref = elementReference(byteAt(script, 2 * i + 2), byteAt(script, 2 * i + 3));
-        if (ref >= kWorldElements)
+        if (elementReference(lines[2 * i], lines[2 * i + 1]) >= kWorldElements)
             return false;
     }
     return true;
