@@ -5,6 +5,7 @@
 #include "platform/byte_stream.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -92,6 +93,25 @@ void writeGrid(ByteWriter& w, const MAIN& m, int map, const int* plane, const in
     transposePairs(columns.data(), reinterpret_cast<unsigned char*>(w.extend(columns.size())), n);
 }
 
+// The values of the n low-first pairs at `in`, each held to what a pair can
+// mean (the pair 255, 255 can only come from a damaged file); eight pairs
+// at a time where the processor can.
+void pairValues(const unsigned char* in, std::uint16_t* out, std::size_t n)
+{
+    std::size_t y = 0;
+#if defined(__SSE2__)
+    const __m128i largest = _mm_set1_epi16(-1);
+    for (; y + 8 <= n; y += 8) {
+        const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * y)); // low + 256 × high
+        const __m128i values = _mm_sub_epi16(words, _mm_srli_epi16(words, 8));               // low + 255 × high
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + y),
+                         _mm_add_epi16(values, _mm_cmpeq_epi16(words, largest))); // 65280 becomes 65279
+    }
+#endif
+    for (; y < n; ++y)
+        out[y] = std::uint16_t(checkedPairValue(in[2 * y] + 255 * in[2 * y + 1]));
+}
+
 // Decodes the N × N cells of a grid seen in the file's bytes into the
 // world, a column of the map after another as the planes lie in memory:
 // `column(x, values)` puts the N values of column x, `clear(x, from)`
@@ -109,11 +129,9 @@ void decodeGrid(std::string_view rows, int sizeClass, bool wholePlane, Column co
     }
     std::vector<unsigned char> columns(2 * n * n);
     transposePairs(reinterpret_cast<const unsigned char*>(rows.data()), columns.data(), n);
-    int values[kMapCells];
+    std::uint16_t values[kMapCells];
     for (std::size_t x = 0; x < n; ++x) {
-        const unsigned char* const in = columns.data() + 2 * n * x;
-        for (std::size_t y = 0; y < n; ++y)
-            values[y] = checkedPairValue(in[2 * y] + 255 * in[2 * y + 1]);
+        pairValues(columns.data() + 2 * n * x, values, n);
         column(x, values);
         if (wholePlane)
             clear(x, n);
@@ -202,16 +220,17 @@ void putMapBlocks(MAIN& m, int map, const MapBlocks& b, bool wholePlane)
     const auto at = [](std::size_t x, std::size_t y) { return x * kMapCells + y; };
     decodeGrid(
         b.terrainRows, b.sizeClass, wholePlane,
-        [&](std::size_t x, const int* values) { std::copy_n(values, n, terrain + at(x, 0)); },
+        [&](std::size_t x, const std::uint16_t* values) { std::copy_n(values, n, terrain + at(x, 0)); },
         [&](std::size_t x, std::size_t from) { std::fill(terrain + at(x, from), terrain + at(x + 1, 0), 0); });
     decodeGrid(
         b.objectRows, b.sizeClass, wholePlane,
-        [&](std::size_t x, const int* values) {
+        [&](std::size_t x, const std::uint16_t* values) {
             int* const objectColumn = objects + at(x, 0);
             int* const layerColumn = layers + at(x, 0);
             for (std::size_t y = 0; y < n; ++y) {
-                objectColumn[y] = values[y] % kObjectsPerLayer;
-                layerColumn[y] = std::min(values[y] / kObjectsPerLayer, kLargestLayer);
+                const unsigned v = values[y];
+                objectColumn[y] = int(v % kObjectsPerLayer);
+                layerColumn[y] = int(std::min(v / kObjectsPerLayer, unsigned(kLargestLayer)));
             }
         },
         [&](std::size_t x, std::size_t from) {
