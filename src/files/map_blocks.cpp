@@ -70,25 +70,58 @@ void transposePairs(const unsigned char* in, unsigned char* out, std::size_t n)
             std::memcpy(out + c * rowBytes + 2 * r, in + r * rowBytes + 2 * c, 2);
 }
 
+// Writes the n values at `values` as low-first pairs at `out`: v mod 255,
+// then v div 255. Eight values at a time where the processor can and they
+// are all values a pair can hold (0..65279); any other value is written as
+// it always was.
+void writePairs(const int* values, unsigned char* out, std::size_t n)
+{
+    std::size_t y = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i largest = _mm_set1_epi32(kLargestPairValue);
+    const __m128i half = _mm_set1_epi32(32768);
+    const __m128i halfWord = _mm_set1_epi16(std::int16_t(-32768));
+    const __m128i by255 = _mm_set1_epi16(std::int16_t(0x8081)); // v div 255 = v × 0x8081 >> 23 for 16-bit v
+    for (; y + 8 <= n; y += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + y));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + y + 4));
+        const __m128i outside = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi32(a, zero), _mm_cmpgt_epi32(a, largest)),
+                                             _mm_or_si128(_mm_cmplt_epi32(b, zero), _mm_cmpgt_epi32(b, largest)));
+        if (_mm_movemask_epi8(outside) != 0)
+            break;
+        // The eight values as 16-bit words, shifted by half the range to pack them and back.
+        const __m128i v = _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(a, half), _mm_sub_epi32(b, half)), halfWord);
+        const __m128i high = _mm_srli_epi16(_mm_mulhi_epu16(v, by255), 7);
+        // low + 256 × high = v + high, which is the pair as it lies in memory.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * y), _mm_add_epi16(v, high));
+    }
+#endif
+    for (; y < n; ++y) {
+        out[2 * y] = static_cast<unsigned char>(values[y] % 255);
+        out[2 * y + 1] = static_cast<unsigned char>(values[y] / 255);
+    }
+}
+
 // Writes the N × N cells of one plane of a map, row by row, each a low-first
-// pair of `value(v, l)` of the plane's value v (and of the layer plane's l,
-// or 0). The planes are read in the order they lie in memory (a column of a
-// map after another) into pairs in that order, which one transposition puts
-// in the file's order, straight into the file's bytes.
-template <bool WithLayers, typename Value>
-void writeGrid(ByteWriter& w, const MAIN& m, int map, const int* plane, const int* layers, Value value)
+// pair of the plane's value (with a layer plane, of the object code plus
+// 4000 times the layer number). The planes are read in the order they lie in
+// memory (a column of a map after another) into pairs in that order, which
+// one transposition puts in the file's order, straight into the file's bytes.
+void writeGrid(ByteWriter& w, const MAIN& m, int map, const int* plane, const int* layers)
 {
     const std::size_t n = std::size_t(mapCellsASide(m.wlg(map)));
     std::vector<unsigned char> columns(2 * n * n);
+    int combined[kMapCells];
     for (std::size_t x = 0; x < n; ++x) {
-        const int* const column = plane + x * kMapCells;
-        const int* const layerColumn = WithLayers ? layers + x * kMapCells : nullptr;
-        unsigned char* const out = columns.data() + 2 * n * x;
-        for (std::size_t y = 0; y < n; ++y) {
-            const int v = value(column[y], WithLayers ? layerColumn[y] : 0);
-            out[2 * y] = static_cast<unsigned char>(v % 255);
-            out[2 * y + 1] = static_cast<unsigned char>(v / 255);
+        const int* values = plane + x * kMapCells;
+        if (layers) {
+            const int* const layerColumn = layers + x * kMapCells;
+            for (std::size_t y = 0; y < n; ++y)
+                combined[y] = values[y] + kObjectsPerLayer * layerColumn[y];
+            values = combined;
         }
+        writePairs(values, columns.data() + 2 * n * x, n);
     }
     transposePairs(columns.data(), reinterpret_cast<unsigned char*>(w.extend(columns.size())), n);
 }
@@ -153,14 +186,13 @@ void writeMapHeader(ByteWriter& w, const MAIN& m, int map)
 // The terrain codes of the map's cells.
 void writeTerrainGrid(ByteWriter& w, const MAIN& m, int map)
 {
-    writeGrid<false>(w, m, map, &m.mapd(map, 0, 0), nullptr, [](int v, int) { return v; });
+    writeGrid(w, m, map, &m.mapd(map, 0, 0), nullptr);
 }
 
 // The object code plus 4000 times the layer number of each cell.
 void writeObjectLayerGrid(ByteWriter& w, const MAIN& m, int map)
 {
-    writeGrid<true>(w, m, map, &m.mapd5(map, 0, 0), &m.mapd4(map, 0, 0),
-                    [](int object, int layer) { return object + kObjectsPerLayer * layer; });
+    writeGrid(w, m, map, &m.mapd5(map, 0, 0), &m.mapd4(map, 0, 0));
 }
 
 // Per layer number: the layer picture plus 1, plus 1000 times the encounter setting.

@@ -88,6 +88,13 @@ TEST_F(FilesMap, EveryCellOfEverySizeIsWrittenInRowOrderAndReadBack)
             }
         }
         m.mapd(0, n - 1, 0) = 65279; // the largest pair
+        // Values no pair can hold are written as they always were, v mod 255 and v div 255.
+        const struct {
+            int x, y, v;
+        } odd[] = {{3, 5, -1}, {n - 2, n - 1, 65280}, {0, n - 3, 70000}, {n / 2, 9, -300}};
+        for (const auto& c : odd)
+            m.mapd(0, c.x, c.y) = c.v;
+        m.mapd4(0, 1, n - 1) = 17; // 4000 × 17 is past the largest pair
         std::string terrain(std::size_t(2 * n * n), '\0');
         std::string objects(terrain.size(), '\0');
         for (int y = 0; y < n; ++y) {
@@ -105,6 +112,9 @@ TEST_F(FilesMap, EveryCellOfEverySizeIsWrittenInRowOrderAndReadBack)
         ASSERT_EQ(written.size(), 10 + 2 * terrain.size() + 20);
         EXPECT_TRUE(written.substr(10, terrain.size()) == terrain);
         EXPECT_TRUE(written.substr(10 + terrain.size(), objects.size()) == objects);
+        for (const auto& c : odd)
+            m.mapd(0, c.x, c.y) = c.x;
+        m.mapd4(0, 1, n - 1) = 0;
 
         m.mxy(0) = 0;
         exportTo(path("cells.txt"));
