@@ -46,6 +46,16 @@ protected:
         }
         m.mapd2(map) = 101;
     }
+    // The cells of the first n × n of maps a and b whose terrain, object or layer differ.
+    int differingCells(int a, int b, int n) const
+    {
+        int differing = 0;
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y)
+                differing += m.mapd(a, x, y) != m.mapd(b, x, y) || m.mapd5(a, x, y) != m.mapd5(b, x, y) ||
+                             m.mapd4(a, x, y) != m.mapd4(b, x, y);
+        return differing;
+    }
 };
 
 TEST_F(FilesMap, ExportWritesTheTagAndTheFourBlocksOfTheCurrentMap)
@@ -120,12 +130,7 @@ TEST_F(FilesMap, EveryCellOfEverySizeIsWrittenInRowOrderAndReadBack)
         exportTo(path("cells.txt"));
         m.mxy(0) = 3;
         importFrom(path("cells.txt"));
-        int differing = 0;
-        for (int x = 0; x < n; ++x)
-            for (int y = 0; y < n; ++y)
-                differing += m.mapd(3, x, y) != m.mapd(0, x, y) || m.mapd5(3, x, y) != m.mapd5(0, x, y) ||
-                             m.mapd4(3, x, y) != m.mapd4(0, x, y);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingCells(3, 0, n), 0);
     }
 }
 
@@ -168,12 +173,7 @@ TEST_F(FilesMap, ImportCopiesTheMapIntoTheCurrentSlotWithoutEvents)
     importFrom(path("map.txt"));
     EXPECT_EQ(m.wlg(4), 1);
     EXPECT_EQ(m.mapd2(4), 101);
-    int differing = 0;
-    for (int x = 0; x < kMapCells; ++x)
-        for (int y = 0; y < kMapCells; ++y)
-            differing += m.mapd(4, x, y) != m.mapd(2, x, y) || m.mapd5(4, x, y) != m.mapd5(2, x, y) ||
-                         m.mapd4(4, x, y) != m.mapd4(2, x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingCells(4, 2, kMapCells), 0);
     for (int layer = 0; layer < 10; ++layer)
         EXPECT_EQ(m.mapd3(4, layer, 0), m.mapd3(2, layer, 0));
     EXPECT_EQ(m.mida(4, 0, 0, 1), 0);
