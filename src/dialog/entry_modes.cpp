@@ -1,6 +1,7 @@
 #include "dialog/entry_modes.h"
 
 #include "state/byte_text.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "dialog/entry_dialog.h"
 #include "items/item_kinds.h"
@@ -53,7 +54,7 @@ void showPriceTable(MAIN& m, EntryDialog& d)
     }
     if (kind < kToolKind)
         return;
-    const int rank = m.itemD(kind, 25 * m.pal(1) + m.pal(2), 6);
+    const int rank = m.itemD(kind, selectedCatalogueItem(m), 6);
     const int s = dataitemG(1, rank, 0);
     for (int g = 0; g < 6; ++g)
         d.showPriceRow(2 * g, priceBandRow(g, s));

@@ -1,6 +1,7 @@
 #include "dialog/number_entry.h"
 
 #include "state/byte_text.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "dialog/entry_dialog.h"
 
@@ -71,7 +72,7 @@ bool acceptNumber(MAIN& m, const EntryInput& input)
         m.evea(index) = piece(m.evea(index), 1, 3) + pair255(*v) + piece(m.evea(index), 6, byteLength(m.evea(index)));
         break;
     case DialogMode::ItemPriceEntry:
-        m.itemD(m.pal(0), m.pal(1) * 25 + m.pal(2), 0) = *v;
+        m.itemD(m.pal(0), selectedCatalogueItem(m), 0) = *v;
         break;
     case DialogMode::ElementNumberAt3Entry:
         m.evea(index) = piece(m.evea(index), 1, 2) + pair255(*v);

@@ -1,6 +1,7 @@
 #include "dialog/one_line_entry.h"
 
 #include "state/byte_text.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "dialog/entry_dialog.h"
 
@@ -56,10 +57,10 @@ bool acceptTextLine(MAIN& m, const EntryInput& input)
         m.ein(index, 0) = t;
         break;
     case DialogMode::ItemNameEntry:
-        m.iname(m.pal(0), m.pal(1) * 25 + m.pal(2)) = t;
+        m.iname(m.pal(0), selectedCatalogueItem(m)) = t;
         break;
     case DialogMode::ItemCommentEntry:
-        m.icom(m.pal(0), m.pal(1) * 25 + m.pal(2)) = counted(t);
+        m.icom(m.pal(0), selectedCatalogueItem(m)) = counted(t);
         break;
     case DialogMode::WorldNameEntry:
         m.wname(0) = t;

@@ -1,6 +1,7 @@
 #include "dialog/text_lines_entry.h"
 
 #include "state/byte_text.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "dialog/entry_dialog.h"
 
@@ -18,9 +19,6 @@ std::string replaceLinesKeepingTail(const std::string& e, int head, int window, 
     const int p = knmoji2(piece(e, head + 1, window));
     return piece(e, 1, head) + lines + piece(e, p + head, 2);
 }
-
-// The selected catalogue item's index within its kind.
-int selectedItem(MAIN& m) { return m.pal(1) * 25 + m.pal(2); }
 
 } // namespace
 
@@ -58,7 +56,7 @@ bool acceptTextLines(MAIN& m, const EntryInput& input)
         break;
     }
     case DialogMode::ItemLongCommentEntry:
-        m.icom(m.pal(0), selectedItem(m)) = lines;
+        m.icom(m.pal(0), selectedCatalogueItem(m)) = lines;
         break;
     case DialogMode::CompanionShortTextsEntry:
         m.npcc(m.pal(2), 1) = lines;

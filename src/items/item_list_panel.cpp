@@ -1,5 +1,6 @@
 #include "items/item_list_panel.h"
 
+#include "state/catalogue_selection.h"
 #include "state/popup_kinds.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -41,7 +42,7 @@ void fnoeitem(MAIN& m, int x, int y, int range, int buffer)
     else if (kind >= 1 && kind <= 4)
         g.drawString(kntext(u8"Rank"), x + 250, y + 15);
 
-    const int firstEntry = copying ? 25 * m.td(3) + 100 : 25 * m.pal(1) + (range == 1 ? 100 : 0);
+    const int firstEntry = copying ? kItemsPerPage * m.td(3) + 100 : kItemsPerPage * m.pal(1) + (range == 1 ? 100 : 0);
     for (int i = 0; i < kRows; ++i) {
         const int r = y + kFirstRowTop + kRowHeight * i;
         const int d = firstEntry + i;

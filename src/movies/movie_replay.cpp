@@ -71,19 +71,32 @@ void settings(MAIN& m, int shake, int layer, int blackSpot, int spot)
 // moving objects 1540..1543.
 bool turns(int g) { return g >= 2000 || (g >= 1540 && g <= 1543); }
 
+// A step of one cell across and down.
+struct Offset {
+    int dx;
+    int dy;
+};
+
+// The step in direction d: 1 down, 2 up, 3 left, 4 right; any other value
+// stays put. Straight moves and the view scroll share this order.
+Offset straightStep(int d)
+{
+    switch (d) {
+    case 1: return {0, 1};
+    case 2: return {0, -1};
+    case 3: return {-1, 0};
+    case 4: return {1, 0};
+    default: return {0, 0};
+    }
+}
+
 // The move of one actor slot: a facing, a straight step, a diagonal step.
 void moveActor(MAIN& m, int a, int c)
 {
     const int q = c >= 1 ? (c - 1) % 9 : -1;
     if (((c >= 6 && c <= 9) || (c >= 11 && c <= 14)) && turns(m.mchr(a, 0)))
         m.mchr(a, 0) = 4 * (m.mchr(a, 0) / 4) + (c - 6) % 5;
-    int dx = 0, dy = 0;
-    switch (q) {
-    case 1: dy = 1; break;
-    case 2: dy = -1; break;
-    case 3: dx = -1; break;
-    case 4: dx = 1; break;
-    }
+    auto [dx, dy] = straightStep(q);
     if (c >= 11) {
         switch (q) {
         case 5: dx = -1, dy = 1; break;
@@ -102,13 +115,7 @@ void scrollView(MAIN& m, int v)
 {
     if (!mapScene(m))
         return;
-    int dx = 0, dy = 0;
-    switch (v) {
-    case 1: dy = 1; break;
-    case 2: dy = -1; break;
-    case 3: dx = -1; break;
-    case 4: dx = 1; break;
-    }
+    const auto [dx, dy] = straightStep(v);
     if (v >= 1) {
         const int high = highestView(m, m.mdat(0));
         m.mdat(1) = std::clamp(m.mdat(1) + dx, kLowestView, high);

@@ -246,14 +246,15 @@ void drawStageMessage(MAIN& m)
 }
 
 // The previous-step button, the type icons of the ten steps of the page and
-// the next-step button. A type that no record holds shows as an empty step.
+// the next-step button. The sheet has an icon for each of the ten types of the
+// type row, 9 included; a type byte past them shows as an empty step.
 void drawStepStrip(MAIN& m)
 {
     const int page = m.pal(2) / kStepsOnStrip;
     copyCell(m, GFmovdBuffer, kPreviousStepButton, 0, kStripTop);
     for (int i = 0; i < kStepsOnStrip; ++i) {
         const int t = stepType(m.mov(m.pal(1), kStepsOnStrip * page + i));
-        copyCell(m, GFmovdBuffer, {isStepType(t) ? t : 0, 0}, kFirstStripStepX + kStripCell * i, kStripTop);
+        copyCell(m, GFmovdBuffer, {t < kTypeCount ? t : 0, 0}, kFirstStripStepX + kStripCell * i, kStripTop);
     }
     copyCell(m, GFmovdBuffer, kNextStepButton, kNextStepX, kStripTop);
 }

@@ -10,16 +10,6 @@
 
 namespace {
 
-// The number of stage cells that a change step under edit marks.
-int markedCells(const MAIN& m)
-{
-    int n = 0;
-    for (int r = 0; r < kStageCells; ++r)
-        for (int c = 0; c < kStageCells; ++c)
-            n += m.miti(c, r) >= 1 ? 1 : 0;
-    return n;
-}
-
 // The scene step: kind, then the view with its offset of 10.
 std::string sceneRecord(const MAIN& m)
 {
@@ -132,7 +122,7 @@ void writeStepUnderEdit(MAIN& m)
     case StepType::Talk: step = oneByte(int(StepType::Talk)) + m.mitim; break;
     case StepType::TerrainChanges:
     case StepType::ObjectChanges: {
-        const int count = markedCells(m);
+        const int count = markedChangeCells(m);
         if (count > kMostChanges) {
             m.desktop.beep(); // the marks stay, so some can be taken back
             return;

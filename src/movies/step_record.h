@@ -29,16 +29,11 @@ inline constexpr int kStepsPerMovie = 100;
 inline constexpr int kActorSlots = 30;
 inline constexpr int kMoveSlots = 31;          // the 30 actors and the view scroll
 inline constexpr int kSettings = 8;
-inline constexpr int kMostChanges = 30;        // a change step holds at most this many cells
 inline constexpr int kViewOffset = 10;         // a stored view position is its value + 10
 inline constexpr int kLowestView = -8;         // the view may stand this far outside the map
 inline constexpr int kTalkBytes = 220;         // the longest talk a step loads
 inline constexpr int kMessageBytes = 250;      // the longest message a step loads
 inline constexpr int kMessageBoxPositions = 4; // 1..4; 0 shows no message
-// The stage's 17 × 17 cells, column and row 0..16; the view position is the
-// map cell under the centre cell (8, 8).
-inline constexpr int kStageCells = 17;
-inline constexpr int kStageCentre = 8;
 
 // The command type of a record: its first byte (0 for the empty text).
 int stepType(std::string_view record);

@@ -36,8 +36,6 @@ constexpr int kColouredScene = 5;
 constexpr int kLastColour = 4;
 // The message box positions 0..4.
 constexpr int kLastBoxPosition = 4;
-// The changed stage cells of a change step: 17 × 17 cells.
-constexpr int kStageCells = 17;
 
 // The longest line of a talk step, in characters.
 constexpr int kTalkLineLimit = 20;
@@ -125,11 +123,8 @@ void drawTalk(MAIN& m)
 // A change step: how many stage cells it changes, of at most 30.
 void drawChangeCount(MAIN& m, std::u8string_view help)
 {
-    int n = 0;
-    for (int x = 0; x < kStageCells; ++x)
-        for (int y = 0; y < kStageCells; ++y)
-            n += m.miti(x, y) >= 1 ? 1 : 0;
-    m.offg(ScreenBuffer).drawString(std::to_string(n) + kntext(u8"/30"), 30, 550);
+    m.offg(ScreenBuffer).drawString(std::to_string(markedChangeCells(m)) + "/" + std::to_string(kMostChanges), 30,
+                                    550);
     drawText(m, help, 20, 620);
 }
 

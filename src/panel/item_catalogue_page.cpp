@@ -14,6 +14,7 @@
 #include "panel/item_card.h"
 #include "render/buffers.h"
 #include "state/byte_text.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
 #include "tables/item_effects.h"
@@ -27,7 +28,6 @@ namespace {
 
 enum ItemKind : int { Tool = 0, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 4 };
 
-constexpr int kItemsPerPage = 25;
 constexpr int kCardTop = 50;
 constexpr int kListButtonLeft = 190;
 constexpr int kNamePackedBytes = 100;
@@ -74,8 +74,6 @@ const AbilityFilter& abilityFilter(int kind, int type)
             return f;
     return kNoFilter;
 }
-
-int selectedItem(const MAIN& m) { return kItemsPerPage * m.pal(1) + m.pal(2); }
 
 bool oncePerItem(int kind, int type) { return byteAt(dataitemab(kind, type, 1), 1) == 1; }
 
@@ -198,7 +196,7 @@ void pressRow(MAIN& m, int kind, int i, int r, int x)
 // The card of the selected item, then its tables by kind.
 void drawItemCataloguePage(MAIN& m)
 {
-    const std::string record = fnitemN(m, selectedItem(m));
+    const std::string record = fnitemN(m, selectedCatalogueItem(m));
     fnomain2(m, record, 480, kCardTop, ScreenBuffer);
     const int kind = m.pal(0);
     if (within(kind, Weapon, Scroll))
@@ -210,7 +208,7 @@ void drawItemCataloguePage(MAIN& m)
 // The six areas of the card in their order.
 void pressItemCataloguePage(MAIN& m, int x, int y)
 {
-    const int kind = m.pal(0), i = selectedItem(m);
+    const int kind = m.pal(0), i = selectedCatalogueItem(m);
     if (!within(kind, 0, 6) || !within(i, 0, 99))
         return;
     const bool figures = kind <= Scroll;

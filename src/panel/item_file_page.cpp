@@ -11,6 +11,7 @@
 #include "render/buffers.h"
 #include "render/primitives.h"
 #include "state/byte_text.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 
 #include <string>
@@ -20,7 +21,6 @@ namespace {
 constexpr int kRows = 8;
 constexpr int kRowHeight = 20;
 constexpr int kListTop = 300;
-constexpr int kItemsPerPage = 25;
 constexpr int kLibraryItems = 100;
 
 // The number of the last list page (at least page 0).
@@ -51,7 +51,7 @@ void nextPage(MAIN& m)
 void drawItemFilePage(MAIN& m)
 {
     Graphics& g = m.offg(ScreenBuffer);
-    fnomain2(m, fnitemN(m, kLibraryItems + kItemsPerPage * m.pal(1) + m.pal(2)), 480, 50, ScreenBuffer);
+    fnomain2(m, fnitemN(m, kLibraryItems + selectedCatalogueItem(m)), 480, 50, ScreenBuffer);
     for (int i = 0; i < kRows; ++i) {
         g.drawRect(480, kListTop + kRowHeight * i, 350, kRowHeight);
         g.drawString(m.ifname(i), 490, kListTop + 15 + kRowHeight * i);

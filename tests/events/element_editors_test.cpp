@@ -28,9 +28,9 @@ struct Opening {
     int row;
     PopupKind kind;
     std::array<int, 5> frame; // x, y, width, height, tail
-    Values td;                // td(i) after the click
-    Values td1;
-    Values mxy;
+    Values td = {};           // td(i) after the click
+    Values td1 = {};
+    Values mxy = {};
 };
 
 std::string b(std::initializer_list<int> v) { return bytesOf(v); }

@@ -110,8 +110,8 @@ TEST_F(Stage, ANewWorldShowsMapZeroAroundItsFirstCell)
 TEST_F(Stage, TheStripShowsThePageOfTheStepUnderEdit)
 {
     std::vector<std::string> records(57, bytesOf({0}));
-    records[50] = bytesOf({9}); // a type that no record holds shows as an empty step
-    records[51] = bytesOf({200});
+    records[50] = bytesOf({9}); // the type row's tool: its own icon, though no written record holds it
+    records[51] = bytesOf({200}); // past the ten icons: an empty step
     for (int t = 2; t <= 6; ++t)
         records[std::size_t(50 + t)] = bytesOf({t});
     show(records);
@@ -120,7 +120,7 @@ TEST_F(Stage, TheStripShowsThePageOfTheStepUnderEdit)
     m.mov(0, 59) = std::string(); // no bytes at all: an empty step
     compose();
     ASSERT_EQ(m.pal(2), 57);
-    const int shownType[10] = {0, 0, 2, 3, 4, 5, 6, 7, 8, 0};
+    const int shownType[10] = {9, 0, 2, 3, 4, 5, 6, 7, 8, 0};
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(textShows(std::to_string(50 + i), 24 + 24 * i, 418)) << i;
         const int inset = i == 7 ? 1 : 0; // the frame of the step under edit
@@ -130,7 +130,7 @@ TEST_F(Stage, TheStripShowsThePageOfTheStepUnderEdit)
     }
     EXPECT_EQ(at(ScreenBuffer, 192, 420), kRed);
     EXPECT_EQ(at(ScreenBuffer, 215, 443), kRed);
-    EXPECT_EQ(at(ScreenBuffer, 24, 420), m.offp(GFmovdBuffer).pixel(0, 0));
+    EXPECT_EQ(at(ScreenBuffer, 24, 420), m.offp(GFmovdBuffer).pixel(24 * 9, 0));
 }
 
 TEST_F(Stage, ColourAndWhiteScenesFillTheStage)
