@@ -112,14 +112,14 @@ void writeGrid(ByteWriter& w, const MAIN& m, int map, const int* plane, const in
 {
     const std::size_t n = std::size_t(mapCellsASide(m.wlg(map)));
     std::vector<unsigned char> columns(2 * n * n);
-    int combined[kMapCells];
+    std::vector<int> combined(layers ? n : 0);
     for (std::size_t x = 0; x < n; ++x) {
         const int* values = plane + x * kMapCells;
         if (layers) {
             const int* const layerColumn = layers + x * kMapCells;
             for (std::size_t y = 0; y < n; ++y)
                 combined[y] = values[y] + kObjectsPerLayer * layerColumn[y];
-            values = combined;
+            values = combined.data();
         }
         writePairs(values, columns.data() + 2 * n * x, n);
     }
