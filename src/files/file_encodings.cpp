@@ -99,10 +99,13 @@ QString storedFilePath(const QString& folder, std::string_view bytes)
     return dir.filePath(shown);
 }
 
+namespace {
+
 // Reads the start of a file (all of it when it is shorter than the limit):
 // what its size promises in one piece, then whatever more it gives in small
 // pieces, so a huge limit never asks for that much memory up front.
-FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes)
+template <typename Bytes>
+FileResult readFileInto(const QString& path, qint64 limit, Bytes& bytes)
 {
     bytes.clear();
     const FileResult unreadable(FileFailure::CannotOpen, path);
@@ -114,10 +117,10 @@ FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes)
     constexpr qint64 kChunk = qint64(1) << 16;
     qint64 want = file.isSequential() ? std::min(kChunk, limit) : std::clamp<qint64>(file.size(), 0, limit);
     while (want > 0) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + std::size_t(want));
+        const auto had = bytes.size();
+        bytes.resize(had + want);
         const qint64 got = file.read(bytes.data() + had, want);
-        bytes.resize(had + std::size_t(std::max<qint64>(got, 0)));
+        bytes.resize(had + std::max<qint64>(got, 0));
         if (got < 0)
             return unreadable;
         if (got == 0)
@@ -126,6 +129,14 @@ FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes)
     }
     return {};
 }
+
+} // namespace
+
+// Reads the start of a file into a byte text.
+FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes) { return readFileInto(path, limit, bytes); }
+
+// Reads the start of a file into a buffer whose room is not cleared first.
+FileResult readFileBytes(const QString& path, qint64 limit, QByteArray& bytes) { return readFileInto(path, limit, bytes); }
 
 // The one way files are saved: a temporary file renamed over the target once complete.
 FileResult saveWholeFile(const QString& path, std::string_view bytes)

@@ -12,6 +12,7 @@
 #include "state/byte_text.h"
 #include "platform/byte_stream.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -99,6 +100,9 @@ QString storedFilePath(const QString& folder, std::string_view bytes);
 // `bytes` (emptied first); fails with CannotOpen when it is not a file or
 // cannot be read.
 FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes);
+// The same into a buffer whose room is not cleared first, for a file that is
+// only looked at while it is held.
+FileResult readFileBytes(const QString& path, qint64 limit, QByteArray& bytes);
 // The largest file any reader takes in whole.
 inline constexpr qint64 kWholeFile = qint64(1) << 31;
 
@@ -109,10 +113,10 @@ inline constexpr qint64 kWholeFile = qint64(1) << 31;
 template <typename Reader>
 FileResult loadFile(const QString& path, qint64 limit, Reader read)
 {
-    std::string bytes;
+    QByteArray bytes;
     FileResult result = readFileBytes(path, limit, bytes);
     if (result.ok())
-        result = read(std::string_view(bytes));
+        result = read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!result.ok())
         result.path = path;
     return result;
