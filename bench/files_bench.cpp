@@ -130,7 +130,7 @@ void BM_LoadWorld(benchmark::State& state)
         const auto read = [&](std::string_view bytes) {
             FileResult result = readScenarioFile(bytes, *data);
             if (result.ok())
-                putScenario(*w.m, std::move(*data));
+                putScenario(*w.m, *data);
             return result;
         };
         if (!loadFile(w.path, kWholeFile, read).ok()) {
@@ -141,6 +141,32 @@ void BM_LoadWorld(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * qint64(w.bytes.size()));
 }
 BENCHMARK(BM_LoadWorld);
+
+// The two halves of saving and loading that are not the file's: building the
+// bytes of the world, and reading bytes held in memory into the world.
+void BM_WorldBytes(benchmark::State& state)
+{
+    FullWorld& w = world();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scenarioFileBytes(*w.m));
+    state.SetBytesProcessed(state.iterations() * qint64(w.bytes.size()));
+}
+BENCHMARK(BM_WorldBytes);
+
+void BM_ReadWorldBytes(benchmark::State& state)
+{
+    FullWorld& w = world();
+    auto data = std::make_unique<ScenarioData>();
+    for (auto _ : state) {
+        if (!readScenarioFile(w.bytes, *data).ok()) {
+            state.SkipWithError("the world's bytes do not read back");
+            break;
+        }
+        putScenario(*w.m, *data);
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(w.bytes.size()));
+}
+BENCHMARK(BM_ReadWorldBytes);
 
 } // namespace
 

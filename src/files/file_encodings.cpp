@@ -31,13 +31,7 @@ void writeCounted(ByteWriter& w, std::string_view text)
 }
 
 // Reads a text stored with its length in front; a length below 1 gives the field's default.
-std::string readCounted(ByteReader& r, std::string_view empty)
-{
-    const int n = r.readInt16();
-    if (n < 1)
-        return std::string(empty);
-    return r.readBytes(n);
-}
+std::string readCounted(ByteReader& r, std::string_view empty) { return std::string(readCountedView(r, empty)); }
 
 // Appends v as v mod 255, then v div 255.
 void writePairLowFirst(ByteWriter& w, int v)
@@ -49,19 +43,20 @@ void writePairLowFirst(ByteWriter& w, int v)
 // Packs the page flags of a map event, page 0 first, so page 0 ends up in the highest bit.
 int pageMask(const MAIN& m, int map, int area, int k)
 {
+    const bool* const flags = &m.mids(map, area, k, 0); // the sixteen flags lie side by side
     int v = 0;
     for (int p = 0; p < kPages; ++p)
-        v = 2 * v + (m.mids(map, area, k, p) ? 1 : 0);
+        v = 2 * v + (flags[p] ? 1 : 0);
     return v;
 }
 
 // Unpacks a page mask into the flags of a map event: flag p is bit 15 - p.
 void setPageFlags(MAIN& m, int map, int area, int k, int mask)
 {
-    for (int p = kPages - 1; p >= 0; --p) {
-        m.mids(map, area, k, p) = mask % 2 == 1;
-        mask /= 2;
-    }
+    bool* const flags = &m.mids(map, area, k, 0); // the sixteen flags lie side by side
+    const int bits = std::max(mask, 0); // a negative mask sets no flag
+    for (int p = 0; p < kPages; ++p)
+        flags[p] = (bits >> (kPages - 1 - p)) & 1;
 }
 
 // The world's base file name, the stem of every suggested file name.
@@ -104,10 +99,13 @@ QString storedFilePath(const QString& folder, std::string_view bytes)
     return dir.filePath(shown);
 }
 
+namespace {
+
 // Reads the start of a file (all of it when it is shorter than the limit):
 // what its size promises in one piece, then whatever more it gives in small
 // pieces, so a huge limit never asks for that much memory up front.
-FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes)
+template <typename Bytes>
+FileResult readFileInto(const QString& path, qint64 limit, Bytes& bytes)
 {
     bytes.clear();
     const FileResult unreadable(FileFailure::CannotOpen, path);
@@ -119,10 +117,10 @@ FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes)
     constexpr qint64 kChunk = qint64(1) << 16;
     qint64 want = file.isSequential() ? std::min(kChunk, limit) : std::clamp<qint64>(file.size(), 0, limit);
     while (want > 0) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + std::size_t(want));
+        const auto had = bytes.size();
+        bytes.resize(had + want);
         const qint64 got = file.read(bytes.data() + had, want);
-        bytes.resize(had + std::size_t(std::max<qint64>(got, 0)));
+        bytes.resize(had + std::max<qint64>(got, 0));
         if (got < 0)
             return unreadable;
         if (got == 0)
@@ -131,6 +129,14 @@ FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes)
     }
     return {};
 }
+
+} // namespace
+
+// Reads the start of a file into a byte text.
+FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes) { return readFileInto(path, limit, bytes); }
+
+// Reads the start of a file into a buffer whose room is not cleared first.
+FileResult readFileBytes(const QString& path, qint64 limit, QByteArray& bytes) { return readFileInto(path, limit, bytes); }
 
 // The one way files are saved: a temporary file renamed over the target once complete.
 FileResult saveWholeFile(const QString& path, std::string_view bytes)

@@ -10,7 +10,9 @@
 
 #include "state/app_folder.h"
 #include "state/byte_text.h"
+#include "platform/byte_stream.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,6 @@
 #include <string_view>
 #include <utility>
 
-class ByteReader;
 class ByteWriter;
 struct MAIN;
 
@@ -59,6 +60,14 @@ inline constexpr std::string_view kEventFileTag = "vxqevd";
 void writeCounted(ByteWriter& w, std::string_view text);
 // Reads counted bytes. A length below 1 reads nothing more and gives `empty`.
 std::string readCounted(ByteReader& r, std::string_view empty = {});
+// The same bytes seen where they lie in the reader's bytes, without a copy.
+inline std::string_view readCountedView(ByteReader& r, std::string_view empty = {})
+{
+    const int n = r.readInt16();
+    if (n < 1)
+        return empty;
+    return r.readView(n);
+}
 
 // The base-255 pair of v with the low byte first, as the cell blocks and
 // the catalogue records keep it.
@@ -91,6 +100,9 @@ QString storedFilePath(const QString& folder, std::string_view bytes);
 // `bytes` (emptied first); fails with CannotOpen when it is not a file or
 // cannot be read.
 FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes);
+// The same into a buffer whose room is not cleared first, for a file that is
+// only looked at while it is held.
+FileResult readFileBytes(const QString& path, qint64 limit, QByteArray& bytes);
 // The largest file any reader takes in whole.
 inline constexpr qint64 kWholeFile = qint64(1) << 31;
 
@@ -101,10 +113,10 @@ inline constexpr qint64 kWholeFile = qint64(1) << 31;
 template <typename Reader>
 FileResult loadFile(const QString& path, qint64 limit, Reader read)
 {
-    std::string bytes;
+    QByteArray bytes;
     FileResult result = readFileBytes(path, limit, bytes);
     if (result.ok())
-        result = read(std::string_view(bytes));
+        result = read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!result.ok())
         result.path = path;
     return result;

@@ -28,7 +28,7 @@ void loadScenario(MAIN& m, const QString& path)
     const auto read = [&](std::string_view bytes) {
         FileResult result = readScenarioFile(bytes, *data);
         if (result.ok())
-            putScenario(m, std::move(*data));
+            putScenario(m, *data);
         return result;
     };
     const FileResult loaded = loadFile(path, kWholeFile, read);

@@ -47,6 +47,9 @@ void writeMapEvent(ByteWriter& w, const MAIN& m, int map, int area, int k)
     w.writeBytes(name);
 }
 
+// The empty script a map event without one is given.
+constexpr std::string_view kEmptyScript("\0", 1);
+
 // Reads the two counted fields of a map event into slot (map, area, k) of `d`.
 void readMapEvent(ByteReader& r, ScenarioData& d, int map, int area, int k)
 {
@@ -56,28 +59,28 @@ void readMapEvent(ByteReader& r, ScenarioData& d, int map, int area, int k)
         d.mida(map, area, k, 0) = checkedGraphicCode(pairAt255(head, 1));
         d.mida(map, area, k, 1) = checkedEventX(byteAt(head, 3));
         d.mida(map, area, k, 2) = checkedEventY(byteAt(head, 4));
-        d.midc(map, area, k) = checkedScript(piece(head, kEventHeadBytes + 1, n - kEventHeadBytes));
+        d.midc(map, area, k) = checkedScript(pieceView(head, kEventHeadBytes + 1, n - kEventHeadBytes));
     } else {
         d.mida(map, area, k, 0) = 0;
         d.mida(map, area, k, 1) = kNotPlaced;
         d.mida(map, area, k, 2) = 0;
-        d.midc(map, area, k) = std::string(1, '\0');
+        d.midc(map, area, k) = kEmptyScript;
     }
     const std::string_view tail = r.readView(r.readInt16());
     d.pageMasks(map, area, k) = pairAt256(tail, 1);
-    d.mido(map, area, k) = piece(tail, kNameHeadBytes + 1, kNameBytes);
+    d.mido(map, area, k) = pieceView(tail, kNameHeadBytes + 1, kNameBytes);
 }
 
 // Reads special event i; the carriers also give back their three special items.
 void readSpecialEvent(ByteReader& r, ScenarioData& d, int i)
 {
-    std::string text = readCounted(r, std::string(1, '\0'));
-    d.tev(i) = holdsScript(i) ? checkedScript(std::move(text)) : std::move(text);
+    const std::string_view text = readCountedView(r, kEmptyScript);
+    d.tev(i) = holdsScript(i) ? checkedScript(text) : text;
     if (i < kFirstCarrier)
         return;
     const int first = 3 * (i - kFirstCarrier);
     const bool carries = byteAt(d.tev(i), 1) == kCarrierMark;
-    const std::string items = carries ? piece(d.tev(i), 2, kCarrierSearchBytes) : std::string();
+    const std::string_view items = carries ? pieceView(d.tev(i), 2, kCarrierSearchBytes) : std::string_view();
     for (int f = 0; f < 3; ++f)
         d.wpitem(first + f) = knmojid(items, f);
 }
@@ -175,7 +178,7 @@ FileResult readScenarioFile(std::string_view bytes, ScenarioData& d)
     r.skip(kTagBytes);
 
     for (int i = 0; i < 3; ++i)
-        d.wname(i) = r.readBytes(r.readInt16());
+        d.wname(i) = r.readView(r.readInt16());
     for (MapBlocks& map : d.maps) {
         if (FileResult header = readMapHeader(r, map); !header.ok())
             return header;
@@ -199,31 +202,32 @@ FileResult readScenarioFile(std::string_view bytes, ScenarioData& d)
         }
     }
     for (int i = 0; i < kWorldElements; ++i)
-        d.evea(i) = readCounted(r);
+        d.evea(i) = readCountedView(r);
     for (int i = 0; i < 10; ++i) {
-        d.ein(i, 0) = readCounted(r);
-        d.ein(i, 1) = readCounted(r);
+        d.ein(i, 0) = readCountedView(r);
+        d.ein(i, 1) = readCountedView(r);
     }
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 10; ++j)
-            d.npcc(i, j) = readCounted(r);
+            d.npcc(i, j) = readCountedView(r);
     for (int i = 0; i < 30; ++i)
         readSpecialEvent(r, d, i);
     for (int i = 0; i < 200; ++i)
-        d.mitem(i) = readCounted(r);
+        d.mitem(i) = readCountedView(r);
     for (int movie = 0; movie < 40; ++movie) {
-        d.moms(movie) = readCounted(r);
+        d.moms(movie) = readCountedView(r);
         for (int s = 0; s < 100; ++s)
-            d.mov(movie, s) = readCounted(r);
+            d.mov(movie, s) = readCountedView(r);
     }
     return readResult(r);
 }
 
-// Moves every kept property of a read scenario into the world.
-void putScenario(MAIN& m, ScenarioData&& d)
+// Copies every kept property of a read scenario into the world, each text
+// into the world's own string (whose room is reused where it suffices).
+void putScenario(MAIN& m, const ScenarioData& d)
 {
     for (int i = 0; i < 3; ++i)
-        m.wname(i) = std::move(d.wname(i));
+        m.wname(i).assign(d.wname(i));
     for (int map = 0; map < kMapsInFile; ++map)
         putMapBlocks(m, map, d.maps[std::size_t(map)], true);
     for (int map = 0; map < kMapsInFile; ++map) {
@@ -231,29 +235,29 @@ void putScenario(MAIN& m, ScenarioData&& d)
             for (int k = 0; k < kEvents; ++k) {
                 for (int f = 0; f < 3; ++f)
                     m.mida(map, area, k, f) = d.mida(map, area, k, f);
-                m.midc(map, area, k) = std::move(d.midc(map, area, k));
-                m.mido(map, area, k) = std::move(d.mido(map, area, k));
+                m.midc(map, area, k).assign(d.midc(map, area, k));
+                m.mido(map, area, k).assign(d.mido(map, area, k));
                 setPageFlags(m, map, area, k, d.pageMasks(map, area, k));
             }
         }
     }
     for (int i = 0; i < kWorldElements; ++i)
-        m.evea(i) = std::move(d.evea(i));
+        m.evea(i).assign(d.evea(i));
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 2; ++j)
-            m.ein(i, j) = std::move(d.ein(i, j));
+            m.ein(i, j).assign(d.ein(i, j));
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 10; ++j)
-            m.npcc(i, j) = std::move(d.npcc(i, j));
+            m.npcc(i, j).assign(d.npcc(i, j));
     for (int i = 0; i < 30; ++i)
-        m.tev(i) = std::move(d.tev(i));
+        m.tev(i).assign(d.tev(i));
     for (int i = 0; i < 6; ++i)
-        m.wpitem(i) = std::move(d.wpitem(i));
+        m.wpitem(i) = d.wpitem(i);
     for (int i = 0; i < 200; ++i)
-        m.mitem(i) = std::move(d.mitem(i));
+        m.mitem(i).assign(d.mitem(i));
     for (int movie = 0; movie < 40; ++movie) {
-        m.moms(movie) = std::move(d.moms(movie));
+        m.moms(movie).assign(d.moms(movie));
         for (int s = 0; s < 100; ++s)
-            m.mov(movie, s) = std::move(d.mov(movie, s));
+            m.mov(movie, s).assign(d.mov(movie, s));
     }
 }

@@ -22,22 +22,25 @@ struct MAIN;
 inline constexpr int kMapsInFile = 5;
 inline constexpr int kAreasInFile = 5; // areas 5..7 of the map-event arrays are never stored
 
-// Everything a scenario file holds, read but not yet put into the world.
+// Everything a scenario file holds, read and checked but not yet put into
+// the world. Its texts and map grids are seen where they lie in the bytes
+// that were read (only the six special items, cut out of their carriers,
+// are copies): put it while those bytes are still there.
 struct ScenarioData {
-    FixedArray<std::string, 3> wname{"wname"};
+    FixedArray<std::string_view, 3> wname{"wname"};
     std::array<MapBlocks, kMapsInFile> maps;
     FixedArray<int, kMapsInFile, kAreasInFile, 200, 3> mida{"mida"};
-    FixedArray<std::string, kMapsInFile, kAreasInFile, 200> midc{"midc"};
-    FixedArray<std::string, kMapsInFile, kAreasInFile, 200> mido{"mido"};
+    FixedArray<std::string_view, kMapsInFile, kAreasInFile, 200> midc{"midc"};
+    FixedArray<std::string_view, kMapsInFile, kAreasInFile, 200> mido{"mido"};
     FixedArray<int, kMapsInFile, kAreasInFile, 200> pageMasks{"pageMasks"};
-    FixedArray<std::string, kWorldElements> evea{"evea"};
-    FixedArray<std::string, 10, 2> ein{"ein"};
-    FixedArray<std::string, 10, 10> npcc{"npcc"};
-    FixedArray<std::string, 30> tev{"tev"};
+    FixedArray<std::string_view, kWorldElements> evea{"evea"};
+    FixedArray<std::string_view, 10, 2> ein{"ein"};
+    FixedArray<std::string_view, 10, 10> npcc{"npcc"};
+    FixedArray<std::string_view, 30> tev{"tev"};
     FixedArray<std::string, 6> wpitem{"wpitem"};
-    FixedArray<std::string, 200> mitem{"mitem"};
-    FixedArray<std::string, 40> moms{"moms"};
-    FixedArray<std::string, 40, 100> mov{"mov"};
+    FixedArray<std::string_view, 200> mitem{"mitem"};
+    FixedArray<std::string_view, 40> moms{"moms"};
+    FixedArray<std::string_view, 40, 100> mov{"mov"};
 };
 
 // Whether the first six bytes are one of the scenario tags "vxqwld", "winmap", "macmap".
@@ -48,13 +51,13 @@ bool isScenarioTag(std::string_view bytes);
 std::string scenarioFileBytes(MAIN& m);
 
 // Reads a scenario file held in memory into `out`. Only on success is `out`
-// complete; every value in it is then within its property's range. Its map
-// grids are seen in `bytes` (MapBlocks): put it while `bytes` live. A file
+// complete; every value in it is then within its property's range. Its
+// texts and map grids are seen in `bytes`: put it while `bytes` live. A file
 // tagged otherwise is WrongTag, one that ends early Short, one with a map
 // size class outside 0..4 Damaged.
 FileResult readScenarioFile(std::string_view bytes, ScenarioData& out);
 
 // Replaces the world's kept properties by those read from a file, decoding
-// the map grids from the bytes they were read from; the texts are moved out
-// of `d`.
-void putScenario(MAIN& m, ScenarioData&& d);
+// the map grids and copying the texts straight from the bytes they were
+// read from into the world's own.
+void putScenario(MAIN& m, const ScenarioData& d);

@@ -25,20 +25,20 @@ bool isSoundScript(std::string_view script)
     const int n = byteAt(script, 1);
     if (n > kMaxScriptLines || int(script.size()) < 1 + 2 * n)
         return false;
+    const auto* const lines = reinterpret_cast<const unsigned char*>(script.data()) + 1; // all n lines are there
     for (int i = 0; i < n; ++i) {
-        const int ref = elementReference(byteAt(script, 2 * i + 2), byteAt(script, 2 * i + 3));
-        if (ref >= kWorldElements)
+        if (elementReference(lines[2 * i], lines[2 * i + 1]) >= kWorldElements)
             return false;
     }
     return true;
 }
 
 // Keeps a sound script, refuses any other.
-std::string checkedScript(std::string script)
+std::string_view checkedScript(std::string_view script)
 {
     if (isSoundScript(script))
         return script;
-    return std::string(1, '\0');
+    return std::string_view("\0", 1);
 }
 
 // Counts the lines a script really holds.

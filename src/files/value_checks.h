@@ -34,9 +34,9 @@ inline int checkedPairValue(int v) { return std::clamp(v, 0, kLargestPairValue);
 // complete, and every element line pointing into the world's element pool
 // (0..9999). The empty text and the empty script (a single zero byte) pass.
 bool isSoundScript(std::string_view script);
-// The script when it is sound, else the empty script: a loaded script is
-// refused whole rather than left pointing outside the pool.
-std::string checkedScript(std::string script);
+// The script when it is sound, else the empty script (a single zero byte):
+// a loaded script is refused whole rather than left pointing outside the pool.
+std::string_view checkedScript(std::string_view script);
 // The number of complete lines of a script, at most 100, whatever its first
 // byte claims: what copying and exporting walk through.
 int scriptLines(std::string_view script);

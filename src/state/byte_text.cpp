@@ -28,7 +28,8 @@ const std::string& kntext(std::u8string_view text)
     return cache.emplace(std::u8string(text), utf8ToCp932(utf8)).first->second;
 }
 
-std::string piece(std::string_view t, int p, int n)
+// Finds the bytes of a piece inside the text, held to the text's ends.
+std::string_view pieceView(std::string_view t, int p, int n)
 {
     if (n <= 0)
         return {};
@@ -40,8 +41,11 @@ std::string piece(std::string_view t, int p, int n)
     }
     if (std::size_t(p) > t.size())
         return {};
-    return std::string(t.substr(std::size_t(p) - 1, std::size_t(n)));
+    return t.substr(std::size_t(p) - 1, std::size_t(n));
 }
+
+// A copy of the piece, for a caller that keeps it.
+std::string piece(std::string_view t, int p, int n) { return std::string(pieceView(t, p, n)); }
 
 std::string oneByte(int v) { return std::string(1, char(static_cast<unsigned char>(v & 0xFF))); }
 

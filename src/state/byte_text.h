@@ -29,6 +29,8 @@ inline int byteAt(std::string_view t, int p)
 // The piece (p, n): at most n bytes from position p; cut at the end, empty
 // when it starts past the end or n <= 0. Positions below 1 count from 1.
 std::string piece(std::string_view t, int p, int n);
+// The same piece seen where it lies in t, without a copy.
+std::string_view pieceView(std::string_view t, int p, int n);
 // The one-byte text of a value (its low 8 bits).
 std::string oneByte(int v);
 // The last n bytes (all of them when the text is shorter).

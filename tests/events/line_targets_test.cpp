@@ -17,8 +17,8 @@ struct Case {
     Records records;          // element records the lines name
     int line, delta;
     bool refused;             // the test answers the empty text
-    std::vector<std::string> after; // the returned script's lines (unless refused)
-    Records recordsAfter;     // the records afterwards
+    std::vector<std::string> after = {}; // the returned script's lines (unless refused)
+    Records recordsAfter = {};           // the records afterwards
 };
 
 std::string battle(int turnLimit, int target) // text "無し", L = 4

@@ -46,6 +46,16 @@ protected:
         }
         m.mapd2(map) = 101;
     }
+    // The cells of the first n × n of maps a and b whose terrain, object or layer differ.
+    int differingCells(int a, int b, int n) const
+    {
+        int differing = 0;
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y)
+                differing += m.mapd(a, x, y) != m.mapd(b, x, y) || m.mapd5(a, x, y) != m.mapd5(b, x, y) ||
+                             m.mapd4(a, x, y) != m.mapd4(b, x, y);
+        return differing;
+    }
 };
 
 TEST_F(FilesMap, ExportWritesTheTagAndTheFourBlocksOfTheCurrentMap)
@@ -69,6 +79,59 @@ TEST_F(FilesMap, ExportWritesTheTagAndTheFourBlocksOfTheCurrentMap)
     exportTo(path("big.txt"));
     EXPECT_EQ(readFile(path("big.txt")).size(), 90030u);
     EXPECT_TRUE(w.desktop.errors.isEmpty());
+}
+
+// Every cell of every map size, each with its own value, lands in its own
+// row and column of the file and back: the grids are laid out cell by cell
+// here, row after row, and compared whole.
+TEST_F(FilesMap, EveryCellOfEverySizeIsWrittenInRowOrderAndReadBack)
+{
+    for (int sizeClass = 0; sizeClass <= 4; ++sizeClass) {
+        SCOPED_TRACE(sizeClass);
+        const int n = 30 * (sizeClass + 1);
+        m.wlg(0) = sizeClass;
+        for (int x = 0; x < n; ++x) {
+            for (int y = 0; y < n; ++y) {
+                m.mapd(0, x, y) = x + 150 * y + 40000 * ((x + y) % 2);
+                m.mapd5(0, x, y) = (x * 31 + y * 17) % 4000;
+                m.mapd4(0, x, y) = (x + 3 * y) % 10;
+            }
+        }
+        m.mapd(0, n - 1, 0) = 65279; // the largest pair
+        // Values no pair can hold are written as they always were, v mod 255 and v div 255.
+        const struct {
+            int x, y, v;
+        } odd[] = {{3, 5, -1}, {n - 2, n - 1, 65280}, {0, n - 3, 70000}, {n / 2, 9, -300}};
+        for (const auto& c : odd)
+            m.mapd(0, c.x, c.y) = c.v;
+        m.mapd4(0, 1, n - 1) = 17; // 4000 × 17 is past the largest pair
+        std::string terrain(std::size_t(2 * n * n), '\0');
+        std::string objects(terrain.size(), '\0');
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const std::size_t at = std::size_t(2 * (y * n + x));
+                const int t = m.mapd(0, x, y);
+                const int o = m.mapd5(0, x, y) + 4000 * m.mapd4(0, x, y);
+                terrain[at] = char(t % 255);
+                terrain[at + 1] = char(t / 255);
+                objects[at] = char(o % 255);
+                objects[at + 1] = char(o / 255);
+            }
+        }
+        const std::string written = mapFileBytes(m, 0);
+        ASSERT_EQ(written.size(), 10 + 2 * terrain.size() + 20);
+        EXPECT_TRUE(written.substr(10, terrain.size()) == terrain);
+        EXPECT_TRUE(written.substr(10 + terrain.size(), objects.size()) == objects);
+        for (const auto& c : odd)
+            m.mapd(0, c.x, c.y) = c.x;
+        m.mapd4(0, 1, n - 1) = 0;
+
+        m.mxy(0) = 0;
+        exportTo(path("cells.txt"));
+        m.mxy(0) = 3;
+        importFrom(path("cells.txt"));
+        EXPECT_EQ(differingCells(3, 0, n), 0);
+    }
 }
 
 TEST_F(FilesMap, SuggestedNameIsTheStemDashMAndTheMapNumber)
@@ -110,12 +173,7 @@ TEST_F(FilesMap, ImportCopiesTheMapIntoTheCurrentSlotWithoutEvents)
     importFrom(path("map.txt"));
     EXPECT_EQ(m.wlg(4), 1);
     EXPECT_EQ(m.mapd2(4), 101);
-    int differing = 0;
-    for (int x = 0; x < kMapCells; ++x)
-        for (int y = 0; y < kMapCells; ++y)
-            differing += m.mapd(4, x, y) != m.mapd(2, x, y) || m.mapd5(4, x, y) != m.mapd5(2, x, y) ||
-                         m.mapd4(4, x, y) != m.mapd4(2, x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingCells(4, 2, kMapCells), 0);
     for (int layer = 0; layer < 10; ++layer)
         EXPECT_EQ(m.mapd3(4, layer, 0), m.mapd3(2, layer, 0));
     EXPECT_EQ(m.mida(4, 0, 0, 1), 0);
