@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,9 +45,10 @@ void paintViewCell(const MAIN& m, const ViewState& v, CellPainter& p, int column
     int object = 0;
     int swatch = 0;
     if (mx >= 0 && mx <= v.lastCell && my >= 0 && my <= v.lastCell) {
-        const int layer = m.mapd4(v.map, mx, my);
-        const int layerPicture = m.mapd3(v.map, layer, 0);
-        const bool hidden = v.layerView != 0 && layerPicture != kNoLayerPicture && layer != v.layerView - 1;
+        // The layer is read only where the layer view or the swatches need it.
+        const int layer = v.layerView != 0 || v.swatches ? m.mapd4(v.map, mx, my) : 0;
+        const int layerPicture = v.layerView != 0 ? m.mapd3(v.map, layer, 0) : kNoLayerPicture;
+        const bool hidden = layerPicture != kNoLayerPicture && layer != v.layerView - 1;
         if (hidden) {
             terrain = layerPicture;
         } else {
@@ -66,15 +68,15 @@ void paintViewCell(const MAIN& m, const ViewState& v, CellPainter& p, int column
         p.gridCell(scratch, GFiroiroBuffer, swatch, 0, v.zoom + 1, px, py);
 }
 
-// Event sprites of the shown page inside a window of view cells, in event
-// order, so the later of two events on one cell is on top. They ignore the
-// layer view and the objects switch.
-void paintSprites(const MAIN& m, const ViewState& v, CellPainter& p, int c0, int r0, int dc, int dr, int x, int y)
+// Calls f(column, row, code) for each event sprite of the shown page inside a
+// window of view cells, in event order, so the later of two events on one
+// cell is on top. They ignore the layer view and the objects switch.
+template <class F>
+void forEachSprite(const MAIN& m, const ViewState& v, int c0, int r0, int dc, int dr, F f)
 {
     if (m.mxy(5) == 0)
         return;
     const int page = m.mxy(5) - 1;
-    const int s = v.cellSize;
     const int left = v.originX + c0, top = v.originY + r0;
     for (int a = 0; a <= 7; ++a) {
         for (int n = 0; n <= 199; ++n) {
@@ -83,10 +85,57 @@ void paintSprites(const MAIN& m, const ViewState& v, CellPainter& p, int c0, int
             const int ex = m.mida(v.map, a, n, 1), ey = m.mida(v.map, a, n, 2);
             if (ex < left || ex > left + dc || ey < top || ey > top + dr)
                 continue;
-            p.sprite(x + s * (ex - v.originX), y + s * (ey - v.originY), m.mida(v.map, a, n, 0), s);
+            f(ex - v.originX, ey - v.originY, m.mida(v.map, a, n, 0));
         }
     }
 }
+
+// Event sprites of the shown page inside a window of view cells.
+void paintSprites(const MAIN& m, const ViewState& v, CellPainter& p, int c0, int r0, int dc, int dr, int x, int y)
+{
+    const int s = v.cellSize;
+    forEachSprite(m, v, c0, r0, dc, dr,
+                  [&](int column, int row, int code) { p.sprite(x + s * column, y + s * row, code, s); });
+}
+
+// The event sprites of the whole view, cell by cell: where each cell's
+// sprites start in `codes` (by row-major cell, n × n + 1 entries) and their
+// codes in event order; the last sprite of all in event order that draws.
+struct SpritesByCell {
+    std::vector<int> start;
+    std::vector<int> codes;
+    std::vector<int> cellOf;
+    int lastCell = -1;
+    int lastCode = 0;
+
+    // Sorts the sprites of the view's n × n cells by cell, each cell's in event order.
+    void gather(const MAIN& m, const ViewState& v, int n)
+    {
+        start.assign(std::size_t(n) * std::size_t(n) + 1, 0);
+        cellOf.clear();
+        codes.clear();
+        lastCell = -1;
+        forEachSprite(m, v, 0, 0, n - 1, n - 1, [&](int column, int row, int code) {
+            cellOf.push_back(row * n + column);
+            codes.push_back(code);
+            ++start[std::size_t(row * n + column) + 1];
+            if (CellPainter::drawsSprite(code)) {
+                lastCell = row * n + column;
+                lastCode = code;
+            }
+        });
+        if (cellOf.empty())
+            return;
+        for (std::size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        // A stable counting sort keeps each cell's sprites in event order.
+        std::vector<int> order(codes.size()); // the codes by cell
+        std::vector<int> next(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            order[std::size_t(next[std::size_t(cellOf[i])]++)] = codes[i];
+        codes.swap(order);
+    }
+};
 
 } // namespace
 
@@ -98,11 +147,24 @@ void drawMapView(MAIN& m, int x, int y, int b)
     const ViewState v(m);
     const int n = viewCellsAcross(m);
     {
+        // Each cell's sprites right after the cell, while its rows are at
+        // hand: a sprite covers exactly its cell, so the pixels are those of
+        // drawing every sprite after every cell.
+        static SpritesByCell sprites; // kept, so no frame allocates them anew
+        sprites.gather(m, v, n);
+        const int s = v.cellSize;
         CellPainter p(m, b, QRect(x, y, kViewSize, kViewSize));
         for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c)
+            for (int c = 0; c < n; ++c) {
                 paintViewCell(m, v, p, c, r, x, y, p.fillColour());
-        paintSprites(m, v, p, 0, 0, n - 1, n - 1, x, y);
+                const int cell = r * n + c;
+                for (int i = sprites.start[std::size_t(cell)]; i < sprites.start[std::size_t(cell) + 1]; ++i)
+                    p.sprite(x + s * c, y + s * r, sprites.codes[std::size_t(i)], s);
+            }
+        // The last sprite in event order again, so the scratch buffers end
+        // as they would: drawing it over itself changes no pixel.
+        if (sprites.lastCell >= 0)
+            p.sprite(x + s * (sprites.lastCell % n), y + s * (sprites.lastCell / n), sprites.lastCode, s);
     }
     drawMapBar(m, x, y + kViewSize, b);
     fnover2(m, true);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -54,7 +55,8 @@ Picture& Picture::operator=(const Picture& other)
     other.settleForRead();
     allocate(other.w_, other.h_);
     std::copy_n(other.bits_, std::size_t(w_) * std::size_t(h_), bits_);
-    ++generation_;
+    generation_ = freshGeneration();
+    ++sheetEpoch_;
     handedOut_ = false;
     pendingFill_ = false;
     updateAttention();
@@ -99,7 +101,8 @@ void Picture::create(int w, int h, bool transparent)
 {
     allocate(w, h);
     std::fill_n(bits_, std::size_t(w_) * std::size_t(h_), kWhite);
-    ++generation_;
+    generation_ = freshGeneration();
+    ++sheetEpoch_;
     handedOut_ = false;
     pendingFill_ = false;
     updateAttention();
@@ -112,7 +115,8 @@ void Picture::create(int w, int h, bool transparent)
 void Picture::assign(const QImage& image, bool transparent)
 {
     copyFrom(image);
-    ++generation_;
+    generation_ = freshGeneration();
+    ++sheetEpoch_;
     handedOut_ = false;
     pendingFill_ = false;
     updateAttention();
@@ -131,7 +135,8 @@ void Picture::settleSlowly(bool writing) const
         if (view_.constBits() != reinterpret_cast<const uchar*>(bits_) || view_.width() != w_ ||
             view_.height() != h_) {
             copyFrom(QImage(view_));
-            ++generation_;
+            generation_ = freshGeneration();
+            ++sheetEpoch_;
             uniform_ = false;
         } else if (writing && !view_.isDetached()) {
             const std::shared_ptr<QRgb[]> shared = rows_;
@@ -194,6 +199,7 @@ std::optional<QRgb> Picture::takeFillLater(const QRect& area)
 void Picture::keepReducedCopies(bool keep)
 {
     keepReduced_ = keep;
+    ++sheetEpoch_;
     if (!keep)
         reduced_ = {};
 }
@@ -279,6 +285,7 @@ void Graphics::setColor(QColor c) { color_ = c.toRgb(); }
 void Graphics::setFont(const QString& family)
 {
     font_ = editorFont(family);
+    texts_ = nullptr;
     if (painter_)
         painter_->setFont(font_);
 }
@@ -321,12 +328,23 @@ void Graphics::drawLine(int x1, int y1, int x2, int y2)
 {
     if (!target_)
         return;
+    if (x1 == x2 || y1 == y2) {
+        // A straight line is a rectangle one pixel thick.
+        fillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+        return;
+    }
+    Picture& p = *target_;
+    if (p.isNull())
+        return;
+    p.settleForWrite();
+    const QRgb c = color_.rgb();
     // Bresenham's line, both ends included.
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        setPixel(x1, y1);
+        if (x1 >= 0 && y1 >= 0 && x1 < p.w_ && y1 < p.h_)
+            p.row(y1)[x1] = c;
         if (x1 == x2 && y1 == y2)
             break;
         const int e2 = 2 * err;
@@ -415,22 +433,134 @@ void Graphics::fillPolygon(std::span<const QPoint> points)
     drawPolygon(points);
 }
 
+namespace {
+
+// One row's piece of a drawn text: `length` pixels from (x, y), the text's
+// baseline starting at (0, 0).
+struct TextSpan {
+    int x;
+    int y;
+    int length;
+};
+
+// How a text looks in one font: its width, and the pixels its glyphs cover.
+// Text is never smoothed, so a glyph pixel is the pen's colour or untouched,
+// and a text drawn once can be laid down again a span at a time.
+struct DrawnText {
+    int width = 0;
+    std::vector<TextSpan> spans;
+};
+
+// Finds the spans of the pixels a text covers, drawn as Qt draws it.
+void findSpans(const QFont& font, const QString& text, DrawnText& out)
+{
+    const QFontMetrics metrics(font);
+    const QRect glyphs = metrics.boundingRect(text) | QRect(0, -metrics.ascent(), out.width + 1, metrics.height());
+    for (int margin = 16;; margin *= 4) {
+        const QRect area = glyphs.adjusted(-margin, -margin, margin, margin);
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(kWhite);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            p.setFont(font);
+            p.setPen(QColor(0, 0, 0));
+            p.drawText(QPoint(-area.left(), -area.top()), text);
+        }
+        out.spans.clear();
+        bool touchesEdge = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width();) {
+                if (row[x] == kWhite) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < image.width() && row[x] != kWhite)
+                    ++x;
+                touchesEdge |= first == 0 || x == image.width() || y == 0 || y == image.height() - 1;
+                out.spans.push_back({first + area.left(), y + area.top(), x - first});
+            }
+        }
+        if (!touchesEdge || margin > 1024)
+            return;
+    }
+}
+
+} // namespace
+
+// The texts of one font already drawn or measured, by their bytes. Labels
+// are drawn again on every frame; a text is shaped and rasterised once.
+struct DrawnTexts {
+    // Forgets everything past this many texts, so changing texts (numbers,
+    // names being typed) cannot grow it without bound.
+    static constexpr std::size_t kMostTexts = 4096;
+
+    QFont font;
+    std::map<std::string, DrawnText, std::less<>> texts;
+
+    // The text's width and covered pixels, worked out on its first use.
+    const DrawnText& find(std::string_view bytes)
+    {
+        auto it = texts.find(bytes);
+        if (it == texts.end()) {
+            if (texts.size() >= kMostTexts)
+                texts.clear();
+            it = texts.emplace(std::string(bytes), DrawnText{}).first;
+            const QString text = cp932ToQString(bytes);
+            it->second.width = QFontMetrics(font).horizontalAdvance(text);
+            findSpans(font, text, it->second);
+        }
+        return it->second;
+    }
+};
+
+DrawnTexts& Graphics::drawnTexts() const
+{
+    if (!texts_) {
+        // One set per font, kept for the program's life (never destroyed, so
+        // no font outlives the application): there are a few fonts.
+        static auto* const byFont = new std::map<QString, DrawnTexts>;
+        DrawnTexts& t = (*byFont)[font_.key()];
+        t.font = font_;
+        texts_ = &t;
+    }
+    return *texts_;
+}
+
 void Graphics::drawString(std::string_view bytes, int x, int y)
 {
-    if (bytes.empty())
+    if (bytes.empty() || !target_ || target_->isNull())
         return;
-    QPainter* p = painter();
-    if (!p)
+    if (color_.alpha() != 255) {
+        // A see-through pen blends: only Qt draws that.
+        QPainter* p = painter();
+        p->setPen(color_);
+        p->drawText(QPoint(x, y), cp932ToQString(bytes));
         return;
-    p->setPen(color_);
-    p->drawText(QPoint(x, y), cp932ToQString(bytes));
+    }
+    const DrawnText& drawn = drawnTexts().find(bytes);
+    Picture& dst = *target_;
+    dst.settleForWrite();
+    const QRgb c = color_.rgb();
+    for (const TextSpan& span : drawn.spans) {
+        const int ty = y + span.y;
+        if (ty < 0 || ty >= dst.h_)
+            continue;
+        const int from = std::max(x + span.x, 0), to = std::min(x + span.x + span.length, dst.w_);
+        if (from < to)
+            std::fill_n(dst.row(ty) + from, to - from, c);
+    }
 }
 
 int Graphics::stringWidth(std::string_view bytes) const
 {
     if (bytes.empty())
         return 0;
-    return QFontMetrics(font_).horizontalAdvance(cp932ToQString(bytes));
+    return drawnTexts().find(bytes).width;
 }
 
 void Graphics::drawPicture(const Picture& src, int x, int y)

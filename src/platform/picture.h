@@ -36,6 +36,7 @@
 #include <vector>
 
 class QPainter;
+struct DrawnTexts;
 
 // A picture reduced by a whole factor f (1..4): pixel (x, y) is pixel
 // (f x, f y) of the picture, so a region whose corner and size are multiples
@@ -89,7 +90,11 @@ public:
         return h_;
     }
     bool transparent() const { return transparent_; }
-    void setTransparent(bool t) { transparent_ = t; }
+    void setTransparent(bool t)
+    {
+        transparent_ = t;
+        ++sheetEpoch_;
+    }
 
     // The colour of one pixel; black outside the picture.
     QRgb pixel(int x, int y) const;
@@ -108,7 +113,9 @@ public:
     void beginWriting() { settleForWrite(); }
     QRgb* row(int y) { return bits_ + std::size_t(y) * std::size_t(w_); }
 
-    // A number that changes whenever the pixels may have changed.
+    // A number that changes whenever the pixels may have changed, never the
+    // same for two contents of any pictures, so what was made from a picture
+    // can be kept by the numbers of the pictures it was made from.
     std::uint64_t generation() const
     {
         settleForRead();
@@ -162,9 +169,24 @@ private:
     {
         if (attention_)
             settleSlowly(true);
-        ++generation_;
+        generation_ = freshGeneration();
         uniform_ = false;
+        if (keepReduced_)
+            ++sheetEpoch_;
     }
+    // A generation no picture had before (the editor draws on one thread).
+    static std::uint64_t freshGeneration() { return ++lastGeneration_; }
+    static inline std::uint64_t lastGeneration_ = 0;
+
+public:
+    // A number that changes whenever any picture is made, replaced or made
+    // see-through or opaque, and whenever a picture that keeps reduced copies
+    // (a sheet) may change: what was worked out from sheets and buffer sizes
+    // holds while it stays the same.
+    static std::uint64_t sheetEpoch() { return sheetEpoch_; }
+
+private:
+    static inline std::uint64_t sheetEpoch_ = 0;
     void settleSlowly(bool writing) const;
     const ReducedPicture& reduceSlowly(int factor) const;
     // Makes fresh rows of w × h (uninitialised) and a view of them.
@@ -240,6 +262,8 @@ public:
 
 private:
     QPainter* painter();
+    // The texts drawn in the current font, looked up once per font.
+    DrawnTexts& drawnTexts() const;
     // Draws a self-copy of an opaque rectangle at its own size, rows moved in
     // the order that reads every source row before it is overwritten.
     void moveWithin(int x, int y, int w, int h, int sx, int sy);
@@ -247,6 +271,7 @@ private:
     Picture* target_ = nullptr;
     QColor color_{0, 0, 0};
     QFont font_;
+    mutable DrawnTexts* texts_ = nullptr; // those of font_, found on first use
     std::unique_ptr<QPainter> painter_;
 };
 

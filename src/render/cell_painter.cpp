@@ -75,22 +75,22 @@ void copyRows(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inSt
         std::memcpy(out, in, W * sizeof(QRgb));
 }
 
-// The covering pixels of rows of W pixels. A row that is one run is copied
-// whole or skipped whole; a row that mixes covering and white pixels takes
-// each covering pixel, as one masked blend.
+// The covering pixels of rows of W pixels, in one pass of selects per row
+// that the compiler lays out as vector masks, with no branch that depends on
+// the picture (white is exactly 0xFFFFFFFF in a reduced copy).
 template <int W>
-void coverRows(QRgb* out, std::size_t outStride, const QRgb* in, const std::uint8_t* runs, std::size_t inStride,
-               int rows)
+void coverRows(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int rows)
 {
-    for (int j = 0; j < rows; ++j, out += outStride, in += inStride, runs += inStride) {
-        const int first = runs[0];
-        if ((first & ReducedPicture::kRunMask) >= W) {
-            if (first & ReducedPicture::kCovers)
-                std::memcpy(out, in, W * sizeof(QRgb));
-            continue;
+    for (int j = 0; j < rows; ++j, out += outStride, in += inStride) {
+        QRgb row[W];
+        QRgb piece[W];
+        std::memcpy(row, out, W * sizeof(QRgb));
+        std::memcpy(piece, in, W * sizeof(QRgb));
+        for (int i = 0; i < W; ++i) {
+            const QRgb keep = piece[i] == 0xFFFFFFFFu ? 0xFFFFFFFFu : 0u;
+            row[i] = (row[i] & keep) | (piece[i] & ~keep);
         }
-        for (int i = 0; i < W; ++i)
-            out[i] = (runs[i] & ReducedPicture::kCovers) ? in[i] : out[i];
+        std::memcpy(out, row, W * sizeof(QRgb));
     }
 }
 
@@ -110,25 +110,44 @@ void copyRowsOfAnyWidth(QRgb* out, std::size_t outStride, const QRgb* in, const 
 
 } // namespace
 
-// Plain row copies out of the sheet (at its own size) or its reduced copy,
-// clipped to both; a see-through copy lays down only the covering pixels.
-void CellPainter::copyCell(const Picture& sheet, int factor, int lx, int ly, int w, int h, int x, int y,
-                           bool seeThrough)
+// Looks a sheet's rows up once: an opaque copy at its own size keeps the
+// sheet's pixels as they are, every other copy reads its reduced copy.
+void CellPainter::resolveView(int sheet, int factor, bool seeThrough, int i)
 {
-    const bool ownRows = factor == 1 && !seeThrough; // an opaque copy keeps the sheet's pixels as they are
-    const ReducedPicture* r = ownRows ? nullptr : &sheet.reducedBy(factor);
-    const int srcW = ownRows ? sheet.width() : r->width, srcH = ownRows ? sheet.height() : r->height;
+    views_[std::size_t(i / 64)] |= std::uint64_t(1) << (i % 64);
+    const Picture& p = m_.offp(sheet);
+    SheetView& v = viewOf_[std::size_t(i)];
+    v = SheetView{nullptr, nullptr, 0, 0, p.width(), p.height(), drawsFast(p), p.transparent()};
+    if (!v.fast)
+        return;
+    if (factor == 1 && !seeThrough) {
+        v.pixels = p.constBits();
+        v.width = p.width();
+        v.height = p.height();
+        return;
+    }
+    const ReducedPicture& r = p.reducedBy(factor);
+    v.pixels = r.pixels;
+    v.runs = seeThrough ? r.runs.data() : nullptr;
+    v.width = r.width;
+    v.height = r.height;
+}
+
+// Plain row copies out of a sheet's view, clipped to it and to the target; a
+// see-through view lays down only the covering pixels.
+void CellPainter::copyCell(const SheetView& sheet, int lx, int ly, int w, int h, int x, int y)
+{
     const int dx = lx - x, dy = ly - y; // source column, row = target's + dx, + dy
-    const int x0 = std::max({x, 0, -dx}), x1 = std::min({x + w, dstW_, srcW - dx});
-    const int y0 = std::max({y, 0, -dy}), y1 = std::min({y + h, dstH_, srcH - dy});
+    const int x0 = std::max({x, 0, -dx}), x1 = std::min({x + w, dstW_, sheet.width - dx});
+    const int y0 = std::max({y, 0, -dy}), y1 = std::min({y + h, dstH_, sheet.height - dy});
     const int n = x1 - x0, rows = y1 - y0;
     if (n <= 0 || rows <= 0)
         return;
-    const std::size_t from = std::size_t(y0 + dy) * std::size_t(srcW) + std::size_t(x0 + dx);
-    const QRgb* in = (ownRows ? sheet.constBits() : r->pixels) + from;
+    const std::size_t from = std::size_t(y0 + dy) * std::size_t(sheet.width) + std::size_t(x0 + dx);
+    const QRgb* in = sheet.pixels + from;
     QRgb* out = dstBits_ + std::size_t(y0) * std::size_t(dstW_) + std::size_t(x0);
-    const std::size_t outStride = std::size_t(dstW_), inStride = std::size_t(srcW);
-    if (!seeThrough) {
+    const std::size_t outStride = std::size_t(dstW_), inStride = std::size_t(sheet.width);
+    if (!sheet.runs) {
         switch (n) {
         case 6: copyRows<6>(out, outStride, in, inStride, rows); break;
         case 8: copyRows<8>(out, outStride, in, inStride, rows); break;
@@ -138,14 +157,30 @@ void CellPainter::copyCell(const Picture& sheet, int factor, int lx, int ly, int
         }
         return;
     }
-    const std::uint8_t* runs = r->runs.data() + from;
+    const std::uint8_t* runs = sheet.runs + from;
     switch (n) {
-    case 6: coverRows<6>(out, outStride, in, runs, inStride, rows); break;
-    case 8: coverRows<8>(out, outStride, in, runs, inStride, rows); break;
-    case 12: coverRows<12>(out, outStride, in, runs, inStride, rows); break;
-    case 24: coverRows<24>(out, outStride, in, runs, inStride, rows); break;
+    case 6: coverRows<6>(out, outStride, in, inStride, rows); break;
+    case 8: coverRows<8>(out, outStride, in, inStride, rows); break;
+    case 12: coverRows<12>(out, outStride, in, inStride, rows); break;
+    case 24: coverRows<24>(out, outStride, in, inStride, rows); break;
     default: copyRowsOfAnyWidth(out, outStride, in, runs, inStride, rows, n); break;
     }
+}
+
+void CellPainter::copyComposed(const QRgb* cell, int s, int x, int y)
+{
+    if (x >= 0 && y >= 0 && x + s <= dstW_ && y + s <= dstH_) {
+        QRgb* out = dstBits_ + std::size_t(y) * std::size_t(dstW_) + std::size_t(x);
+        switch (s) {
+        case 6: copyRows<6>(out, std::size_t(dstW_), cell, 6, 6); return;
+        case 8: copyRows<8>(out, std::size_t(dstW_), cell, 8, 8); return;
+        case 12: copyRows<12>(out, std::size_t(dstW_), cell, 12, 12); return;
+        case 24: copyRows<24>(out, std::size_t(dstW_), cell, 24, 24); return;
+        default: break;
+        }
+    }
+    // Clipped at the target's edges.
+    copyCell(SheetView{cell, nullptr, s, s, 0, 0, true, false}, 0, 0, s, s, x, y);
 }
 
 void CellPainter::throughScratch(int scratch, int sheet, int x, int y, int sx, int sy, int sw, int sh)
@@ -166,14 +201,14 @@ void CellPainter::throughScratch(int scratch, int sheet, int x, int y, int sx, i
 // by `factor`, and the scratch buffer is w × h.
 void CellPainter::cellThroughScratch(int scratch, int sheet, int factor, int lx, int ly, int w, int h, int x, int y)
 {
-    const Picture& source = m_.offp(sheet);
     const int sx = lx * factor, sy = ly * factor, sw = w * factor, sh = h * factor;
-    if (!drawsFast(source) || scratch == target_ || sx < 0 || sy < 0 || sx + sw > source.width() ||
-        sy + sh > source.height()) {
+    const SheetView* source = viewable(sheet, factor) ? &view(sheet, factor, true) : nullptr;
+    if (!source || !source->fast || scratch == target_ || sx < 0 || sy < 0 || sx + sw > source->sheetWidth ||
+        sy + sh > source->sheetHeight) {
         throughScratchStepByStep(scratch, sheet, x, y, sx, sy, sw, sh);
         return;
     }
-    copyCell(source, factor, lx, ly, w, h, x, y, true);
+    copyCell(*source, lx, ly, w, h, x, y);
     pending_[std::size_t(scratch - kFirstScratch)] = {sheet, lx, ly, factor};
     pendingMask_ |= 1u << (scratch - kFirstScratch);
 }
@@ -192,17 +227,23 @@ void CellPainter::zoomedThroughScratch(int scratch, int sheet, int factor, int l
 // (lx, ly) of the sheet reduced by `factor`.
 void CellPainter::zoomedCopy(int sheet, int factor, int lx, int ly, int w, int h, int x, int y)
 {
-    const Picture& source = m_.offp(sheet);
-    if (drawsFast(source))
-        copyCell(source, factor, lx, ly, w, h, x, y, false);
-    else
-        m_.offg(target_).drawPicture(source, x, y, w, h, lx * factor, ly * factor, w * factor, h * factor);
+    if (viewable(sheet, factor)) {
+        if (const SheetView& source = view(sheet, factor, false); source.fast) {
+            copyCell(source, lx, ly, w, h, x, y);
+            return;
+        }
+    }
+    m_.offg(target_).drawPicture(m_.offp(sheet), x, y, w, h, lx * factor, ly * factor, w * factor, h * factor);
 }
 
 bool CellPainter::coversCell(int sheet, int right, int bottom)
 {
-    const Picture& source = m_.offp(sheet);
-    return !source.transparent() && right <= source.width() && bottom <= source.height();
+    if (!viewable(sheet, 1)) {
+        const Picture& source = m_.offp(sheet);
+        return !source.transparent() && right <= source.width() && bottom <= source.height();
+    }
+    const SheetView& source = view(sheet, 1, false);
+    return !source.transparent && right <= source.sheetWidth && bottom <= source.sheetHeight;
 }
 
 void CellPainter::gridCell(int scratch, int sheet, int column, int row, int factor, int x, int y)

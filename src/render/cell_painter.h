@@ -19,9 +19,11 @@
 #include <QSize>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 struct MAIN;
+struct ComposedZoom; // the composite terrain cells of one zoom (terrain_renderer.cpp)
 
 class CellPainter {
 public:
@@ -47,6 +49,9 @@ public:
     void gridCell(int scratch, int sheet, int column, int row, int factor, int x, int y);
     // Graphic code `code` as a sprite of size × size pixels at (x, y) (fngfnpc).
     void sprite(int x, int y, int code, int size);
+    // Whether graphic code `code` draws a sprite at all (and so passes
+    // through a scratch buffer).
+    static bool drawsSprite(int code);
     // Fills w × h pixels at (x, y) with a colour, leaving the buffer's
     // drawing colour as it was.
     void fill(int x, int y, int w, int h, QRgb colour);
@@ -62,6 +67,41 @@ private:
     };
     static constexpr int kFirstScratch = 28; // the scratch buffers are 28..40
     static constexpr int kScratches = 13;
+    static constexpr int kSheets = 27;       // the sheet buffers are 3..26
+
+    // A sheet as this painter copies from it: its rows at a factor, opaque or
+    // see-through (with the runs), looked up once per painter. Sheets do not
+    // change while a painter lives.
+    struct SheetView {
+        const QRgb* pixels;
+        const std::uint8_t* runs; // see-through views only
+        int width;
+        int height;
+        int sheetWidth;           // the sheet at its own size
+        int sheetHeight;
+        bool fast;                // drawsFast: pixels and runs are set
+        bool transparent;         // the sheet's white is see-through
+    };
+    const SheetView& view(int sheet, int factor, bool seeThrough)
+    {
+        const int i = (sheet * 4 + factor - 1) * 2 + (seeThrough ? 1 : 0);
+        if (!(views_[std::size_t(i / 64)] >> (i % 64) & 1u))
+            resolveView(sheet, factor, seeThrough, i);
+        return viewOf_[std::size_t(i)];
+    }
+    void resolveView(int sheet, int factor, bool seeThrough, int i);
+    static bool viewable(int sheet, int factor) { return sheet >= 0 && sheet < kSheets && factor >= 1 && factor <= 4; }
+
+    // The composite terrain cells of one zoom, kept between painters (see
+    // terrain_renderer.cpp); null where this painter cannot use them.
+    ComposedZoom* composedZoom(int zoom);
+    ComposedZoom* findComposedZoom(int zoom);
+    // The slot of a composite code's cell at a zoom, made on first use; -1
+    // when the cell cannot be made ahead (it leaves pixels uncovered).
+    int composedSlot(ComposedZoom& z, int code, int chip, int zoom);
+
+    // A composite cell of s × s pixels made ahead, laid down at (x, y).
+    void copyComposed(const QRgb* cell, int s, int x, int y);
 
     // Whether sheet buffer n is drawn from its reduced copies: it keeps them,
     // is opaque, and is not the target.
@@ -81,7 +121,7 @@ private:
 
     // The region at (lx, ly) of the sheet reduced by `factor`, w × h, at
     // (x, y): row copies clipped to the target and the sheet.
-    void copyCell(const Picture& sheet, int factor, int lx, int ly, int w, int h, int x, int y, bool seeThrough);
+    void copyCell(const SheetView& sheet, int lx, int ly, int w, int h, int x, int y);
     // A copy through a scratch buffer of the region w × h at (lx, ly) of the
     // sheet reduced by `factor`, the scratch buffer being w × h.
     void cellThroughScratch(int scratch, int sheet, int factor, int lx, int ly, int w, int h, int x, int y);
@@ -107,4 +147,10 @@ private:
     // Which scratch sizes were looked up (bit n - 28).
     unsigned scratchMask_ = 0;
     std::array<QSize, kScratches> scratchSizes_;
+    // Which sheet views were looked up (bit i of view(...)), and them.
+    std::array<std::uint64_t, (kSheets * 8 + 63) / 64> views_{};
+    std::array<SheetView, kSheets * 8> viewOf_;
+    // Which zooms' composite cells were looked up (bit zoom - 1), and them.
+    unsigned composedMask_ = 0;
+    std::array<ComposedZoom*, 4> composed_{};
 };

@@ -26,6 +26,14 @@ constexpr GraphicClass kGraphicClasses[] = {
 // Draws one sprite through the cell scratch buffer of its size.
 void fngfnpc(MAIN& m, int x, int y, int code, int size, int n) { CellPainter(m, n).sprite(x, y, code, size); }
 
+bool CellPainter::drawsSprite(int code)
+{
+    for (const GraphicClass& c : kGraphicClasses)
+        if (code >= c.first && code <= c.last)
+            return code - c.first < c.cells;
+    return false;
+}
+
 // A code with no class, or whose cell lies past its sheet, draws nothing.
 void CellPainter::sprite(int x, int y, int code, int size)
 {

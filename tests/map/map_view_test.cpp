@@ -126,6 +126,29 @@ TEST_F(MapView, TheLayerViewHidesOtherLayersAndTheLayersScreenShowsSwatches)
     }
 }
 
+// After the view, the cell scratch buffer of the zoom holds the last sprite
+// drawn in event order, even when later cells pass their objects through it
+// and the last event's code draws nothing.
+TEST_F(MapView, TheCellScratchBufferEndsWithTheLastSpriteDrawn)
+{
+    paintTestMap(0, 1, 6); // objects on every cell
+    placeEvent(0, 0, 2, 3, 2005, 0);
+    placeEvent(0, 1, 1, 1, 45, 0);   // the last sprite drawn, on an early cell
+    placeEvent(3, 5, 4, 4, 1561, 0); // last in event order, but past its sheet: draws nothing
+    for (int zoom : {0, 3}) {
+        m.mxy(6) = zoom;
+        fnrver(m);
+        const int f = zoom + 1;
+        const Picture& scratch = m.offp(CellScratchBuffer + zoom);
+        const Picture& sheet = m.offp(GFOBJBuffer);
+        bool same = scratch.width() == 24 / f && scratch.height() == 24 / f;
+        for (int j = 0; j < scratch.height(); ++j)
+            for (int i = 0; i < scratch.width(); ++i)
+                same = same && scratch.pixel(i, j) == sheet.pixel(24 * 5 + i * f, 24 * 2 + j * f);
+        EXPECT_TRUE(same) << "zoom " << zoom;
+    }
+}
+
 TEST_F(MapView, SpritesFollowTheShownPageAndIgnoreTheSwitches)
 {
     paintTestMap(0, 0, 1);

@@ -3,6 +3,9 @@
 #include "platform/cp932.h"
 #include "platform/picture.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,6 +82,9 @@ TEST(PictureDrawing, ShapesCoverExactlyTheirPixels)
         {"horizontal line, both ends", [](Graphics& g) { g.drawLine(3, 4, 8, 4); }, rectangle(3, 4, 6, 1)},
         {"vertical line drawn upwards", [](Graphics& g) { g.drawLine(5, 9, 5, 2); }, rectangle(5, 2, 1, 8)},
         {"diagonal line", [](Graphics& g) { g.drawLine(1, 1, 4, 4); }, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"diagonal line from outside", [](Graphics& g) { g.drawLine(-2, -2, 2, 2); }, {{0, 0}, {1, 1}, {2, 2}}},
+        {"steep line", [](Graphics& g) { g.drawLine(2, 1, 3, 4); }, {{2, 1}, {2, 2}, {3, 3}, {3, 4}}},
+        {"line past both edges", [](Graphics& g) { g.drawLine(30, 7, -5, 7); }, rectangle(0, 7, 20, 1)},
         {"single pixel", [](Graphics& g) { g.setPixel(19, 0); }, {{19, 0}}},
         {"pixel outside", [](Graphics& g) { g.setPixel(20, 0); }, {}},
     };
@@ -263,6 +269,45 @@ TEST(PictureDrawing, TextSitsOnItsBaselineAndHasAWidth)
     // Drawing is never smoothed: only the text colour and white appear.
     for (auto [x, y] : got)
         EXPECT_EQ(f.picture.pixel(x, y), 0xFF000000u);
+}
+
+// Text is laid down from what was drawn the first time; every pixel must be
+// what Qt itself draws, wherever the text lands, clipped at any edge, in any
+// colour and font, the first time and again.
+TEST(PictureDrawing, TextDrawsAsQtDrawsIt)
+{
+    const char* const texts[] = {"A", "Ostrevane editer", "ver 0.51", "世界名　", "No.3の外", "ｱｲｳｴｵ ﾊﾟﾋﾟ",
+                                 "gjpqy_|~", "（１２３）「ループ」", "  spaced  out  ", "※Tips※"};
+    const QPoint places[] = {{10, 20}, {0, 12}, {-7, 5}, {150, 39}, {190, 30}, {30, 0}, {30, 52}, {-300, 20}};
+    const QColor colours[] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(255, 255, 255), QColor(12, 200, 99)};
+    const QString families[] = {QStringLiteral("Osaka"), QStringLiteral("Monospace")};
+    for (const QString& family : families)
+        for (int round = 0; round < 2; ++round)
+            for (const char* utf8 : texts)
+                for (const QPoint& at : places) {
+                    const std::string bytes = utf8ToCp932(utf8);
+                    Fresh cached(200, 40), direct(200, 40);
+                    cached.g.setFont(family);
+                    for (const QColor& colour : colours) {
+                        cached.g.setColor(colour);
+                        cached.g.drawString(bytes, at.x() + colour.red() % 3, at.y() + colour.green() % 3);
+                    }
+                    {
+                        QPainter p(&direct.picture.image());
+                        p.setRenderHint(QPainter::TextAntialiasing, false);
+                        p.setFont(editorFont(family));
+                        for (const QColor& colour : colours) {
+                            p.setPen(colour);
+                            p.drawText(QPoint(at.x() + colour.red() % 3, at.y() + colour.green() % 3),
+                                       QString::fromUtf8(utf8));
+                        }
+                    }
+                    ASSERT_EQ(cached.picture.image(), direct.picture.image())
+                        << utf8 << " at " << at.x() << "," << at.y() << " in " << family.toStdString();
+                    EXPECT_EQ(cached.g.stringWidth(bytes),
+                              QFontMetrics(editorFont(family)).horizontalAdvance(QString::fromUtf8(utf8)))
+                        << utf8;
+                }
 }
 
 TEST(PictureDrawing, NullPictureDrawsNothing)

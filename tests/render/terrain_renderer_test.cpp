@@ -157,6 +157,37 @@ TEST_F(RenderTerrain, SeeThroughPiecesPassThroughTheScratchBufferOfTheirZoom)
     }
 }
 
+// Composite cells drawn once are kept; a change of the base sheet or of the
+// piece's sheet must show in the next drawing of the same code.
+TEST_F(RenderTerrain, CompositeCellsFollowChangesOfTheirSheets)
+{
+    constexpr TerrainCase cases[] = {
+        {1000, 308, gffd3Buffer, 0, 0, Place::UpperHalf, true},
+        {5000 + 30 * 7 + 13, 44, gffd4Buffer, 24, 36, Place::LowerHalf, false},
+        {30500, 310, gffd2Buffer, 24, 0, Place::WholeCell, true},
+        {53000, 308, gffd5Buffer, 0, 0, Place::UpperHalf, false},
+    };
+    for (const TerrainCase& c : cases)
+        for (int zoom = 1; zoom <= 4; ++zoom) {
+            const int s = 24 / zoom, h = s / 2;
+            fnpatu2(m, 100, 40, c.code, ScreenBuffer, zoom); // made and kept
+            for (const int sheet : {int(GFfdBuffer), c.pieceSheet}) {
+                Graphics& g = m.offg(sheet);
+                g.setColor(sheet == GFfdBuffer ? 30 : 200, 60 + zoom, 90);
+                g.fillRect(0, 0, m.offp(sheet).width(), m.offp(sheet).height());
+                g.setColor(0, 0, 0);
+            }
+            fnpatu2(m, 100, 40, c.code, ScreenBuffer, zoom);
+            const QRgb base = m.offp(GFfdBuffer).pixel(0, 0), piece = m.offp(c.pieceSheet).pixel(0, 0);
+            const int top = c.place == Place::LowerHalf ? h : 0, rows = c.place == Place::WholeCell ? s : h;
+            bool same = true;
+            for (int j = 0; j < s; ++j)
+                for (int i = 0; i < s; ++i)
+                    same = same && at(ScreenBuffer, 100 + i, 40 + j) == (j >= top && j < top + rows ? piece : base);
+            EXPECT_TRUE(same) << "code " << c.code << " zoom " << zoom; // each zoom paints other colours
+        }
+}
+
 TEST_F(RenderTerrain, VoidIsAGreySquareAndLeavesTheColourBlack)
 {
     for (int zoom = 1; zoom <= 4; ++zoom) {
