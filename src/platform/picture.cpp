@@ -449,7 +449,14 @@ struct TextSpan {
 struct DrawnText {
     int width = 0;
     std::vector<TextSpan> spans;
+    // Set for a text whose pixels could not be taken in a picture of a
+    // sensible size (a tab or another control character can claim a huge
+    // area): Qt draws it every time.
+    bool drawnByQt = false;
 };
+
+// The largest side of the picture a text is drawn into to find its pixels.
+constexpr int kLargestTextSide = 4096;
 
 // Finds the spans of the pixels a text covers, drawn as Qt draws it.
 void findSpans(const QFont& font, const QString& text, DrawnText& out)
@@ -458,6 +465,11 @@ void findSpans(const QFont& font, const QString& text, DrawnText& out)
     const QRect glyphs = metrics.boundingRect(text) | QRect(0, -metrics.ascent(), out.width + 1, metrics.height());
     for (int margin = 16;; margin *= 4) {
         const QRect area = glyphs.adjusted(-margin, -margin, margin, margin);
+        if (area.width() > kLargestTextSide || area.height() > kLargestTextSide) {
+            out.spans.clear();
+            out.drawnByQt = true;
+            return;
+        }
         QImage image(area.size(), QImage::Format_RGB32);
         image.fill(kWhite);
         {
@@ -485,7 +497,7 @@ void findSpans(const QFont& font, const QString& text, DrawnText& out)
                 out.spans.push_back({first + area.left(), y + area.top(), x - first});
             }
         }
-        if (!touchesEdge || margin > 1024)
+        if (!touchesEdge)
             return;
     }
 }
@@ -535,18 +547,19 @@ void Graphics::drawString(std::string_view bytes, int x, int y)
 {
     if (bytes.empty() || !target_ || target_->isNull())
         return;
-    if (color_.alpha() != 255) {
-        // A see-through pen blends: only Qt draws that.
+    const DrawnText* drawn = color_.alpha() == 255 ? &drawnTexts().find(bytes) : nullptr;
+    if (!drawn || drawn->drawnByQt) {
+        // A see-through pen blends, and some texts cannot be taken apart
+        // into pixels: only Qt draws those.
         QPainter* p = painter();
         p->setPen(color_);
         p->drawText(QPoint(x, y), cp932ToQString(bytes));
         return;
     }
-    const DrawnText& drawn = drawnTexts().find(bytes);
     Picture& dst = *target_;
     dst.settleForWrite();
     const QRgb c = color_.rgb();
-    for (const TextSpan& span : drawn.spans) {
+    for (const TextSpan& span : drawn->spans) {
         const int ty = y + span.y;
         if (ty < 0 || ty >= dst.h_)
             continue;

@@ -273,11 +273,13 @@ TEST(PictureDrawing, TextSitsOnItsBaselineAndHasAWidth)
 
 // Text is laid down from what was drawn the first time; every pixel must be
 // what Qt itself draws, wherever the text lands, clipped at any edge, in any
-// colour and font, the first time and again.
+// colour and font, the first time and again. A tab claims a huge area that
+// cannot be taken apart into pixels: it is still drawn as Qt draws it.
 TEST(PictureDrawing, TextDrawsAsQtDrawsIt)
 {
-    const char* const texts[] = {"A", "Ostrevane editer", "ver 0.51", "世界名　", "No.3の外", "ｱｲｳｴｵ ﾊﾟﾋﾟ",
-                                 "gjpqy_|~", "（１２３）「ループ」", "  spaced  out  ", "※Tips※"};
+    const char* const texts[] = {"A",        "Ostrevane editer",      "ver 0.51",        "世界名　",
+                                 "No.3の外", "ｱｲｳｴｵ ﾊﾟﾋﾟ",         "gjpqy_|~",        "（１２３）「ループ」",
+                                 "  spaced  out  ", "※Tips※",         "\t",              "tab\there"};
     const QPoint places[] = {{10, 20}, {0, 12}, {-7, 5}, {150, 39}, {190, 30}, {30, 0}, {30, 52}, {-300, 20}};
     const QColor colours[] = {QColor(0, 0, 0), QColor(255, 0, 0), QColor(255, 255, 255), QColor(12, 200, 99)};
     const QString families[] = {QStringLiteral("Osaka"), QStringLiteral("Monospace")};
