@@ -1,5 +1,6 @@
 #include "movies/step_loading.h"
 
+#include "files/value_checks.h"
 #include "movies/step_record.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -15,8 +16,10 @@ void loadChanges(MAIN& m, const std::string& r)
 {
     for (int e = 1, n = changeCount(r); e <= n; ++e) {
         const StepChange c = changeOf(r, e);
+        // Two bytes of 255 read as 65280, one more than a pair can hold:
+        // held to the largest, so the cell stays marked when written back.
         if (onStage(c.column, c.row))
-            m.miti(c.column, c.row) = c.value;
+            m.miti(c.column, c.row) = checkedPairValue(c.value);
     }
 }
 

@@ -343,6 +343,21 @@ TEST_F(StepRecord, ChangeEntriesOffTheStageAreSkippedWhenLoading)
     EXPECT_EQ(valuesOf(stored()), valuesOf(changesStep(6, {{16, 16, 9}})));
 }
 
+// Mended: a change value of two bytes of 255 is more than a pair can hold;
+// it loads as the largest value, so writing keeps the cell marked and a
+// second load and write give the same bytes.
+TEST_F(StepRecord, AChangeValueTooLargeForAPairIsHeldToTheLargest)
+{
+    load(bytesOf({6, 2, 3, 4, 255, 255, 5, 6, 0, 7}));
+    EXPECT_EQ(m.miti(3, 4), 65279);
+    pressWrite();
+    const std::string written = stored();
+    EXPECT_EQ(valuesOf(written), valuesOf(changesStep(6, {{3, 4, 65279}, {5, 6, 7}})));
+    load(written);
+    pressWrite();
+    EXPECT_EQ(stored(), written);
+}
+
 TEST_F(StepRecord, ShortRecordsReadZerosPastTheirEnd)
 {
     load(bytesOf({1, 3}));
