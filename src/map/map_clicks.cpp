@@ -15,7 +15,6 @@ namespace {
 
 // A held contextual press scrolls at most one step every this many ticks.
 constexpr int kScrollPace = 4;
-constexpr int kLastLocationPopup = 40;
 constexpr int kMapAreas = 5;      // areas 0..4 hold the events the editor shows
 constexpr int kEventsPerArea = 200;
 
@@ -85,7 +84,7 @@ bool fnmausmap(MAIN& m, int x, int y)
     const ScreenMode mode = screenMode(m);
     const bool option = fnakey(m, 2);
 
-    if (m.td(1) >= kFirstMapPopupKind && m.td(1) <= kLastLocationPopup) {
+    if (m.td(1) >= kFirstMapPopupKind && m.td(1) <= kLastMapPopupKind) {
         // The pop-up's confirm tests the cell against the map's size.
         m.td(3) = mx;
         m.td(4) = my;

@@ -14,8 +14,6 @@
 
 namespace {
 
-// The location pop-ups that show the picked cell under their map.
-constexpr int kLastMarkedLocationPopup = 38;
 constexpr int kCopyPasteTool = 5;
 // Cell 8 of GFnorimono is the copy icon, cell 9 the paste icon.
 constexpr int kCopyIconX = 192;
@@ -85,7 +83,7 @@ void drawCopyPasteBlock(MAIN& m)
 void fnover2(MAIN& m, bool composing)
 {
     const int kind = m.td(1);
-    if (kind >= kFirstMapPopupKind && kind <= kLastMarkedLocationPopup) {
+    if (kind >= kFirstMapPopupKind && kind <= kLastMarkedMapPopupKind) {
         if (composing)
             drawLocationLine(m);
         drawLocationMark(m, composing);

@@ -351,8 +351,8 @@ void fnomov(MAIN& m)
     g.drawRect(47, 47, 314, 314);
     g.setColor(0, 0, 0);
 
-    if (m.pal(3) == int(StepType::Moves) && m.miti(30, 0) > 0)
-        drawViewScroll(m, m.miti(30, 0));
+    if (m.pal(3) == int(StepType::Moves) && m.miti(kStepFieldsColumn, 0) > 0)
+        drawViewScroll(m, m.miti(kStepFieldsColumn, 0));
     else if (m.pal(3) == int(StepType::Talk))
         drawTalk(m);
     if (m.mdat(4) == 1)

@@ -62,7 +62,7 @@ void fnMnyuu(MAIN& m)
     case StepType::Moves:
         for (int a = 0; a < kMoveSlots; ++a)
             m.miti(a, 0) = byteAt(r, a + 2);
-        m.miti(30, 1) = byteAt(r, 33);
+        m.miti(kStepFieldsColumn, 1) = byteAt(r, 33);
         break;
     case StepType::Settings:
         for (int k = 0; k < kSettings; ++k)

@@ -32,7 +32,7 @@ std::string movesRecord(const MAIN& m)
     std::string r = oneByte(int(StepType::Moves));
     for (int a = 0; a < kMoveSlots; ++a)
         r += oneByte(m.miti(a, 0));
-    return r + oneByte(m.miti(30, 1));
+    return r + oneByte(m.miti(kStepFieldsColumn, 1));
 }
 
 // The settings step: the eight settings, 0 for unchanged.

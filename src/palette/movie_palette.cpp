@@ -141,14 +141,14 @@ void pressMove(MAIN& m, int p, int c, int r)
         openPopup(m, PopupKind::ActorMovePopup, 5 + 20 * c, 390 + kCell * r, 1005 + 10 * c);
     } else if (p == kViewScrollCell) {
         if (shift) {
-            m.miti(30, 0) = 0;
+            m.miti(kStepFieldsColumn, 0) = 0;
             return;
         }
         m.td(2) = kViewScrollCell;
         openPopup(m, PopupKind::ViewScrollPopup, 5, 546, 1005);
     } else if (p == kMoveFlagCell) {
         if (shift) {
-            m.miti(30, 1) = 0;
+            m.miti(kStepFieldsColumn, 1) = 0;
             return;
         }
         m.td(2) = kMoveFlagCell;
@@ -234,10 +234,10 @@ void drawMoviePalette(MAIN& m)
         m.pal(4) = kViewScrollCell;
         fnopalsub1(m, {}, 0, kActors - 1);
         fnopalsub1(m, kntext(u8"1617"), kViewScrollCell, kMoveFlagCell);
-        if (m.miti(30, 0) > 0)
-            drawPiece(m, GFmvcBuffer, kPiece * m.miti(30, 0), kPiece, 3, 593);
-        if (m.miti(30, 1) > 0)
-            drawPiece(m, GFmovdBuffer, kPiece * m.miti(30, 1) - kPiece, kPiece, 33, 593);
+        if (m.miti(kStepFieldsColumn, 0) > 0)
+            drawPiece(m, GFmvcBuffer, kPiece * m.miti(kStepFieldsColumn, 0), kPiece, 3, 593);
+        if (m.miti(kStepFieldsColumn, 1) > 0)
+            drawPiece(m, GFmovdBuffer, kPiece * m.miti(kStepFieldsColumn, 1) - kPiece, kPiece, 33, 593);
         break;
     case StepType::Settings: drawSettings(m); break;
     case StepType::Talk: drawTalk(m); break;

@@ -1,5 +1,6 @@
 #include "popups/object_pickers.h"
 
+#include "movies/step_record.h"
 #include "palette/usable_entries.h"
 #include "popups/chip_popup_parts.h"
 #include "popups/pick_targets.h"
@@ -7,6 +8,7 @@
 #include "render/buffers.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/movie_steps.h"
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
 
@@ -25,11 +27,6 @@ constexpr int kNextIconX = 120;
 constexpr int kPreviousIconX = 168;
 constexpr int kIconY = 24;
 
-// The last column and row of the movie stage.
-constexpr int kLastStageCell = 16;
-constexpr int kLastActor = 29;
-// miti(30, 0) holds the view scroll of a move step, miti(30, 1) its flag.
-constexpr int kStepFieldsColumn = 30;
 
 // A move picker: its icons' piece of a sheet, laid at (5, 5), is also the
 // area that a press picks in.
@@ -87,7 +84,7 @@ bool pressObjectPicker(MAIN& m, int x, int y)
             writeElementBytes(m, m.td(2), 5, pair255(code));
         } else {
             const int c = m.td(2) % 100, r = m.td(2) / 100;
-            if (m.td(2) >= 0 && within(c, 0, kLastStageCell) && within(r, 0, kLastStageCell))
+            if (m.td(2) >= 0 && within(c, 0, kStageCells - 1) && within(r, 0, kStageCells - 1))
                 m.miti(c, r) = code + 1; // 0 and 1 are the stage's own: no change, removed
         }
         closePopup(m);
@@ -120,7 +117,7 @@ bool pressMovePicker(MAIN& m, int x, int y)
     const int column = (x - 5) / kCell, row = (y - 5) / kCell;
     switch (s->kind) {
     case PopupKind::ActorMovePopup:
-        if (!within(m.td(2), 0, kLastActor))
+        if (!within(m.td(2), 0, kActorSlots - 1))
             return false;
         m.miti(m.td(2), 0) = kActorActionsPerRow * row + column + 1;
         break;

@@ -11,6 +11,7 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
+#include "state/movie_steps.h"
 #include "state/popup_life.h"
 
 #include <algorithm>
@@ -67,8 +68,6 @@ constexpr int kFamilyIconX = 144;
 constexpr int kBackIconX = 168;
 constexpr int kIconY = 24;
 
-// The last stage column and row of a movie step.
-constexpr int kLastStageCell = 16;
 constexpr int kChipCodeByte = 5; // of a chip change element, two bytes
 
 bool compositeFamily(int f) { return within(f, Naname, Kabegiwa); }
@@ -105,8 +104,8 @@ bool selectionReadable(MAIN& m)
 }
 
 // The stage cell a movie palette writes to, or -1.
-int stageColumn(const MAIN& m) { return m.td(2) >= 0 && within(m.td(2) % 100, 0, kLastStageCell) ? m.td(2) % 100 : -1; }
-int stageRow(const MAIN& m) { return m.td(2) >= 0 && within(m.td(2) / 100, 0, kLastStageCell) ? m.td(2) / 100 : -1; }
+int stageColumn(const MAIN& m) { return m.td(2) >= 0 && within(m.td(2) % 100, 0, kStageCells - 1) ? m.td(2) % 100 : -1; }
+int stageRow(const MAIN& m) { return m.td(2) >= 0 && within(m.td(2) / 100, 0, kStageCells - 1) ? m.td(2) / 100 : -1; }
 
 // Once, when the palette first shows: registers it cannot read (left by an
 // earlier pop-up, or a code no palette page holds) become a selection it can.

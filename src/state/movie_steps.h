@@ -25,6 +25,8 @@ inline constexpr int kStageCells = 17;
 inline constexpr int kStageCentre = 8;
 // A change step holds at most this many cells.
 inline constexpr int kMostChanges = 30;
+// miti(30, 0) holds the view scroll of a moves step, miti(30, 1) its flag.
+inline constexpr int kStepFieldsColumn = 30;
 
 // The number of stage cells that the change step under edit marks
 // (miti(column, row) of 1 or more).

@@ -80,6 +80,10 @@ inline constexpr int kLastPopupKind = 174;
 // pixels inside their corner (the location pickers draw it): drags, scrolls
 // and clicks on the map go to that view.
 inline constexpr int kFirstMapPopupKind = 21;
+// The last kind placed over a map view of its own, and the last that marks
+// the picked cell on it.
+inline constexpr int kLastMapPopupKind = 40;
+inline constexpr int kLastMarkedMapPopupKind = 38;
 // Kinds below this are the chip, location and shop pop-ups; from it on, the
 // list pickers and editors.
 inline constexpr int kFirstListPopupKind = 135;

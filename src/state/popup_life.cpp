@@ -1,16 +1,12 @@
 #include "state/popup_life.h"
 
 #include "state/main_state.h"
+#include "state/popup_kinds.h"
 #include "state/screen_modes.h"
 
 #include <algorithm>
 
 namespace {
-
-// The wait list and the transition list of a movie step replace each other
-// inside one open pop-up and keep the screen frozen at the first opening.
-constexpr int kWaitForMoviePopup = 151;
-constexpr int kTransitionForMoviePopup = 152;
 
 // The tail codes of the four edges (the frame draws them).
 constexpr int kFirstBottomTail = 1001;
@@ -69,7 +65,10 @@ void daiawn(MAIN& m, int x, int y, int w, int h, int tail)
     m.awn(4) = 0;
     m.awn(5) = 0;
     m.awn(6) = fitted.tail;
-    if (m.td(1) != kWaitForMoviePopup && m.td(1) != kTransitionForMoviePopup)
+    // The wait list and the transition list of a movie step replace each
+    // other inside one open pop-up and keep the screen frozen at the first
+    // opening.
+    if (!popupOpen(m, PopupKind::WaitForMoviePopup) && !popupOpen(m, PopupKind::TransitionForMoviePopup))
         m.offg(UnderPopupBuffer).drawPicture(m.offp(ScreenBuffer), 0, 0, kCanvasWidth, kCanvasHeight, 0, 0,
                                              kCanvasWidth, kCanvasHeight);
 }
