@@ -9,6 +9,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -24,48 +25,118 @@ struct ViewState {
           lastCell(30 * m.wlg(map) + 29), outsideCode(m.mapd2(map) - 1), layerView(m.mxy(4)),
           objectsShown(m.mxy(3) == 0), swatches(inScreenMode(m, ScreenMode::LayersMode))
     {
+        // The map's planes are read straight from their first cell when the
+        // map's cells lie inside them (reading wlg checked the map number).
+        if (lastCell < kMapCells) {
+            terrainCells = &m.mapd(map, 0, 0);
+            objectCells = &m.mapd5(map, 0, 0);
+        }
+    }
+    // The terrain and object codes of an inside cell.
+    int terrainAt(const MAIN& m, int mx, int my) const
+    {
+        return terrainCells ? terrainCells[mx * kMapCells + my] : m.mapd(map, mx, my);
+    }
+    int objectAt(const MAIN& m, int mx, int my) const
+    {
+        return objectCells ? objectCells[mx * kMapCells + my] : m.mapd5(map, mx, my);
     }
     int map, originX, originY, zoom, cellSize, lastCell, outsideCode, layerView;
     bool objectsShown, swatches;
+    const int* terrainCells = nullptr;
+    const int* objectCells = nullptr;
 };
 
-// One view cell: outside the map the outside chip (the void on a looping map);
-// inside, its terrain and object, or its layer's picture when the layer view
-// hides it; in the layers screen also the swatch of its layer. Where the view
-// took over the frame's background fill, a cell whose terrain leaves pixels
-// uncovered gets that background first.
-void paintViewCell(const MAIN& m, const ViewState& v, CellPainter& p, int column, int row, int x, int y,
-                   std::optional<QRgb> background)
+// What one view cell shows: outside the map the outside chip (the void on a
+// looping map); inside, its terrain and object, or its layer's picture when
+// the layer view hides it; in the layers screen also the swatch of its layer.
+struct CellCodes {
+    int terrain;
+    int object;
+    int swatch;
+    int slot = -1; // the terrain's composite cell made ahead, where the whole view is drawn
+};
+
+CellCodes cellCodes(const MAIN& m, const ViewState& v, int column, int row)
 {
     const int mx = v.originX + column, my = v.originY + row;
-    const int s = v.cellSize;
-    const int px = x + column * s, py = y + row * s;
-
-    int terrain = v.outsideCode;
-    int object = 0;
-    int swatch = 0;
+    CellCodes codes{v.outsideCode, 0, 0};
     if (mx >= 0 && mx <= v.lastCell && my >= 0 && my <= v.lastCell) {
         // The layer is read only where the layer view or the swatches need it.
         const int layer = v.layerView != 0 || v.swatches ? m.mapd4(v.map, mx, my) : 0;
         const int layerPicture = v.layerView != 0 ? m.mapd3(v.map, layer, 0) : kNoLayerPicture;
         const bool hidden = layerPicture != kNoLayerPicture && layer != v.layerView - 1;
         if (hidden) {
-            terrain = layerPicture;
+            codes.terrain = layerPicture;
         } else {
-            terrain = m.mapd(v.map, mx, my);
+            codes.terrain = v.terrainAt(m, mx, my);
             if (v.objectsShown)
-                object = m.mapd5(v.map, mx, my);
+                codes.object = v.objectAt(m, mx, my);
         }
         if (v.swatches)
-            swatch = layer;
+            codes.swatch = layer;
     }
+    return codes;
+}
 
-    p.terrain(px, py, terrain, v.zoom + 1, background);
-    const int scratch = CellScratchBuffer + v.zoom;
-    if (object > 0)
-        p.gridCell(scratch, GFOBJBuffer, (object - 1) % 20, (object - 1) / 20, v.zoom + 1, px, py);
-    if (swatch > 0)
-        p.gridCell(scratch, GFiroiroBuffer, swatch, 0, v.zoom + 1, px, py);
+// The codes of the view's n × n cells, row by row into `codes`, read column
+// by column as the map planes lie in memory. With neither the layer view nor
+// the swatches, each column of the view is the outside chip, the map's
+// codes, and the outside chip again.
+void readCellCodes(const MAIN& m, const ViewState& v, int n, CellCodes* codes)
+{
+    if (v.layerView != 0 || v.swatches || !v.terrainCells) {
+        for (int c = 0; c < n; ++c)
+            for (int r = 0; r < n; ++r)
+                codes[r * n + c] = cellCodes(m, v, c, r);
+        return;
+    }
+    const CellCodes outside{v.outsideCode, 0, 0};
+    const int firstRow = std::clamp(-v.originY, 0, n), endRow = std::clamp(v.lastCell + 1 - v.originY, firstRow, n);
+    for (int c = 0; c < n; ++c) {
+        const int mx = v.originX + c;
+        CellCodes* column = codes + c;
+        if (mx < 0 || mx > v.lastCell) {
+            for (int r = 0; r < n; ++r)
+                column[r * n] = outside;
+            continue;
+        }
+        const int* terrain = v.terrainCells + mx * kMapCells;
+        const int* objects = v.objectCells + mx * kMapCells;
+        for (int r = 0; r < firstRow; ++r)
+            column[r * n] = outside;
+        for (int r = firstRow; r < endRow; ++r)
+            column[r * n] = CellCodes{terrain[v.originY + r], v.objectsShown ? objects[v.originY + r] : 0, 0};
+        for (int r = endRow; r < n; ++r)
+            column[r * n] = outside;
+    }
+}
+
+// Draws a view cell's codes at (px, py). Where the view took over the frame's
+// background fill, a cell whose terrain leaves pixels uncovered gets that
+// background first.
+void paintCell(const ViewState& v, CellPainter& p, const CellPainter::Grid& objects, const CellCodes& codes,
+               int px, int py, std::optional<QRgb> background)
+{
+    p.terrainFromSlot(codes.slot, px, py, codes.terrain, v.zoom + 1, background);
+    if (codes.object > 0)
+        p.gridCell(objects, (codes.object - 1) % 20, (codes.object - 1) / 20, px, py);
+    if (codes.swatch > 0)
+        p.gridCell(CellScratchBuffer + v.zoom, GFiroiroBuffer, codes.swatch, 0, v.zoom + 1, px, py);
+}
+
+// View cell (column, row) with the view's corner at (x, y).
+void paintViewCell(const MAIN& m, const ViewState& v, CellPainter& p, const CellPainter::Grid& objects,
+                   int column, int row, int x, int y, std::optional<QRgb> background)
+{
+    paintCell(v, p, objects, cellCodes(m, v, column, row), x + column * v.cellSize, y + row * v.cellSize,
+              background);
+}
+
+// The object sheet at the view's zoom, through the cell scratch buffer of that size.
+CellPainter::Grid objectGrid(const ViewState& v, CellPainter& p)
+{
+    return p.grid(CellScratchBuffer + v.zoom, GFOBJBuffer, v.zoom + 1);
 }
 
 // Calls f(column, row, code) for each event sprite of the shown page inside a
@@ -78,15 +149,23 @@ void forEachSprite(const MAIN& m, const ViewState& v, int c0, int r0, int dc, in
         return;
     const int page = m.mxy(5) - 1;
     const int left = v.originX + c0, top = v.originY + r0;
-    for (int a = 0; a <= 7; ++a) {
-        for (int n = 0; n <= 199; ++n) {
-            if (!m.mids(v.map, a, n, page))
-                continue;
-            const int ex = m.mida(v.map, a, n, 1), ey = m.mida(v.map, a, n, 2);
-            if (ex < left || ex > left + dc || ey < top || ey > top + dr)
-                continue;
-            f(ex - v.originX, ey - v.originY, m.mida(v.map, a, n, 0));
-        }
+    // The first event's flag and fields, read checked, then the rest
+    // straight after them, each event's flags and fields in a row.
+    using Flags = decltype(m.mids);
+    using Fields = decltype(m.mida);
+    constexpr int kEvents = Flags::extent(1) * Flags::extent(2), kPages = Flags::extent(3);
+    constexpr int kFields = Fields::extent(3);
+    static_assert(Fields::extent(1) * Fields::extent(2) == kEvents);
+    const bool* flags = &m.mids(v.map, 0, 0, page);
+    const int* fields = &m.mida(v.map, 0, 0, 0);
+    for (int e = 0; e < kEvents; ++e) {
+        if (!flags[e * kPages])
+            continue;
+        const int* event = fields + e * kFields;
+        const int ex = event[1], ey = event[2];
+        if (ex < left || ex > left + dc || ey < top || ey > top + dr)
+            continue;
+        f(ex - v.originX, ey - v.originY, event[0]);
     }
 }
 
@@ -153,10 +232,22 @@ void drawMapView(MAIN& m, int x, int y, int b)
         static SpritesByCell sprites; // kept, so no frame allocates them anew
         sprites.gather(m, v, n);
         const int s = v.cellSize;
+        // The cells' codes are read column by column, as the map planes lie
+        // in memory, and drawn row by row.
+        static std::vector<CellCodes> codes;
+        codes.resize(std::size_t(n) * std::size_t(n));
+        readCellCodes(m, v, n, codes.data());
         CellPainter p(m, b, QRect(x, y, kViewSize, kViewSize));
+        // Every terrain's composite cell is found before any is drawn, in
+        // one quick pass.
+        p.reserveComposed(v.zoom + 1, n * n);
+        for (CellCodes& cell : codes)
+            cell.slot = p.composedSlotOf(cell.terrain, v.zoom + 1);
+        const CellPainter::Grid objects = objectGrid(v, p);
+        const std::optional<QRgb> background = p.fillColour();
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n; ++c) {
-                paintViewCell(m, v, p, c, r, x, y, p.fillColour());
+                paintCell(v, p, objects, codes[std::size_t(r * n + c)], x + s * c, y + s * r, background);
                 const int cell = r * n + c;
                 for (int i = sprites.start[std::size_t(cell)]; i < sprites.start[std::size_t(cell) + 1]; ++i)
                     p.sprite(x + s * c, y + s * r, sprites.codes[std::size_t(i)], s);
@@ -177,12 +268,13 @@ void drawViewStrip(MAIN& m, int first, int count, bool rows, int x, int y, int b
     const ViewState v(m);
     const int n = viewCellsAcross(m);
     CellPainter p(m, b);
+    const CellPainter::Grid objects = objectGrid(v, p);
     for (int i = first; i < first + count; ++i)
         for (int j = 0; j < n; ++j) {
             if (rows)
-                paintViewCell(m, v, p, j, i, x, y, std::nullopt);
+                paintViewCell(m, v, p, objects, j, i, x, y, std::nullopt);
             else
-                paintViewCell(m, v, p, i, j, x, y, std::nullopt);
+                paintViewCell(m, v, p, objects, i, j, x, y, std::nullopt);
         }
     if (rows)
         paintSprites(m, v, p, 0, first, n - 1, count - 1, x, y);
@@ -218,7 +310,8 @@ void fnomap(MAIN& m, int x, int y, int buffer)
 void fnpatu(MAIN& m, int column, int row, int x, int y, int buffer)
 {
     CellPainter p(m, buffer);
-    paintViewCell(m, ViewState(m), p, column, row, x, y, std::nullopt);
+    const ViewState v(m);
+    paintViewCell(m, v, p, objectGrid(v, p), column, row, x, y, std::nullopt);
 }
 
 // The event sprites of a window of view cells, through a painter of their own.

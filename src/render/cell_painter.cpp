@@ -1,11 +1,15 @@
 #include "render/cell_painter.h"
 
 #include "state/main_state.h"
+#include "render/row_copies.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <vector>
+
+using namespace rowcopies;
 
 namespace {
 
@@ -65,51 +69,6 @@ QSize CellPainter::scratchSize(int n)
     return scratchSizes_[i];
 }
 
-namespace {
-
-// Rows of W pixels, W known when compiled, so each row is a few inline moves.
-template <int W>
-void copyRows(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int rows)
-{
-    for (int j = 0; j < rows; ++j, out += outStride, in += inStride)
-        std::memcpy(out, in, W * sizeof(QRgb));
-}
-
-// The covering pixels of rows of W pixels, in one pass of selects per row
-// that the compiler lays out as vector masks, with no branch that depends on
-// the picture (white is exactly 0xFFFFFFFF in a reduced copy).
-template <int W>
-void coverRows(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int rows)
-{
-    for (int j = 0; j < rows; ++j, out += outStride, in += inStride) {
-        QRgb row[W];
-        QRgb piece[W];
-        std::memcpy(row, out, W * sizeof(QRgb));
-        std::memcpy(piece, in, W * sizeof(QRgb));
-        for (int i = 0; i < W; ++i) {
-            const QRgb keep = piece[i] == 0xFFFFFFFFu ? 0xFFFFFFFFu : 0u;
-            row[i] = (row[i] & keep) | (piece[i] & ~keep);
-        }
-        std::memcpy(out, row, W * sizeof(QRgb));
-    }
-}
-
-// Rows of any width, a run at a time.
-void copyRowsOfAnyWidth(QRgb* out, std::size_t outStride, const QRgb* in, const std::uint8_t* runs,
-                        std::size_t inStride, int rows, int n)
-{
-    for (int j = 0; j < rows; ++j, out += outStride, in += inStride) {
-        if (runs) {
-            copyCoveringPixels(out, in, runs, n);
-            runs += inStride;
-        } else {
-            copyPixels(out, in, n);
-        }
-    }
-}
-
-} // namespace
-
 // Looks a sheet's rows up once: an opaque copy at its own size keeps the
 // sheet's pixels as they are, every other copy reads its reduced copy.
 void CellPainter::resolveView(int sheet, int factor, bool seeThrough, int i)
@@ -167,19 +126,65 @@ void CellPainter::copyCell(const SheetView& sheet, int lx, int ly, int w, int h,
     }
 }
 
-void CellPainter::copyComposed(const QRgb* cell, int s, int x, int y)
+namespace {
+
+// A sheet's reduced copy rearranged cell by cell, each cell's s × s pixels in
+// one piece of memory, so a cell copy reads two or three cache lines instead
+// of one per row. Kept per sheet and factor for the pictures' generation it
+// was made from.
+struct CellsInARow {
+    std::uint64_t generation = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<QRgb> pixels; // cell (row × columns + column) × s × s
+};
+
+// Those of sheet `sheet` (0 .. sheets - 1) at a factor 1..4.
+CellsInARow& cellsInARow(int sheets, int sheet, int factor)
 {
-    if (x >= 0 && y >= 0 && x + s <= dstW_ && y + s <= dstH_) {
-        QRgb* out = dstBits_ + std::size_t(y) * std::size_t(dstW_) + std::size_t(x);
-        switch (s) {
-        case 6: copyRows<6>(out, std::size_t(dstW_), cell, 6, 6); return;
-        case 8: copyRows<8>(out, std::size_t(dstW_), cell, 8, 8); return;
-        case 12: copyRows<12>(out, std::size_t(dstW_), cell, 12, 12); return;
-        case 24: copyRows<24>(out, std::size_t(dstW_), cell, 24, 24); return;
-        default: break;
-        }
+    static auto* const all = new std::vector<CellsInARow>(std::size_t(sheets * 4)); // kept for the program's life
+    return (*all)[std::size_t(sheet * 4 + factor - 1)];
+}
+
+} // namespace
+
+// The sheet's cells one after another when gridCell's quick way gives what
+// the long way gives: the scratch buffer has the cell's size, neither it nor
+// the sheet is the target, and the cell lies inside the sheet.
+CellPainter::Grid CellPainter::grid(int scratch, int sheet, int factor)
+{
+    Grid g{scratch, sheet, factor, factor >= 1 && factor <= 4 ? 24 / factor : 0, nullptr, 0, 0};
+    if (g.size == 0 || scratch < kFirstScratch || scratch >= kFirstScratch + kScratches || scratch == target_ ||
+        !viewable(sheet, factor) || scratchSize(scratch) != QSize(g.size, g.size))
+        return g;
+    const SheetView& v = view(sheet, factor, true);
+    if (!v.fast)
+        return g;
+    const int s = g.size;
+    const std::uint64_t generation = m_.offp(sheet).generation();
+    CellsInARow& cells = cellsInARow(kSheets, sheet, factor);
+    if (cells.generation != generation || cells.pixels.empty()) {
+        cells.generation = generation;
+        cells.columns = std::min(v.sheetWidth / 24, v.width / s);
+        cells.rows = std::min(v.sheetHeight / 24, v.height / s);
+        cells.pixels.resize(std::size_t(cells.columns) * std::size_t(cells.rows) * std::size_t(s * s));
+        QRgb* out = cells.pixels.data();
+        for (int r = 0; r < cells.rows; ++r)
+            for (int c = 0; c < cells.columns; ++c)
+                for (int j = 0; j < s; ++j, out += s)
+                    std::copy_n(v.pixels + std::size_t(r * s + j) * std::size_t(v.width) + std::size_t(c * s), s, out);
     }
-    // Clipped at the target's edges.
+    if (cells.pixels.empty())
+        return g;
+    g.pixels = cells.pixels.data();
+    g.columns = cells.columns;
+    g.rows = cells.rows;
+    return g;
+}
+
+// A composite cell clipped at the target's edges.
+void CellPainter::copyComposedClipped(const QRgb* cell, int s, int x, int y)
+{
     copyCell(SheetView{cell, nullptr, s, s, 0, 0, true, false}, 0, 0, s, s, x, y);
 }
 

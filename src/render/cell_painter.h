@@ -13,6 +13,8 @@
 // into its target and into the scratch buffers.
 
 #include "platform/picture.h"
+#include "render/composed_cells.h"
+#include "render/row_copies.h"
 
 #include <QColor>
 #include <QRect>
@@ -23,7 +25,6 @@
 #include <optional>
 
 struct MAIN;
-struct ComposedZoom; // the composite terrain cells of one zoom (terrain_renderer.cpp)
 
 class CellPainter {
 public:
@@ -41,14 +42,78 @@ public:
     // Terrain code `code` as a cell of 24 / zoom pixels at (x, y) (fnpatu2).
     // With a background, the pixels the terrain leaves uncovered get it.
     void terrain(int x, int y, int code, int zoom, std::optional<QRgb> background);
+    // Terrain drawn many cells at a time (the map view): `composedSlotOf` finds
+    // each code's composite cell made ahead, all before any is drawn, and
+    // `terrainFromSlot` draws the code from it, or the long way where it has
+    // none (slot -1). `reserveComposed` first makes room for `cells` codes to
+    // come, so that no cell made ahead is forgotten before it is drawn.
+    void reserveComposed(int zoom, int cells);
+    int composedSlotOf(int code, int zoom)
+    {
+        if (zoom >= 1 && zoom <= 4 && code >= kTongariCodes && code < kNoTerrainCodes &&
+            (composedMask_ >> (zoom - 1) & 1u)) {
+            const ComposedZoom* z = composed_[std::size_t(zoom - 1)];
+            if (!z)
+                return -1;
+            const int slot = z->slotOf[std::size_t(code - kTongariCodes)];
+            if (slot != ComposedZoom::kNotMade)
+                return slot >= 0 ? slot : -1;
+        }
+        return makeComposedSlot(code, zoom);
+    }
+    int makeComposedSlot(int code, int zoom);
+    void terrainFromSlot(int slot, int x, int y, int code, int zoom, std::optional<QRgb> background)
+    {
+        const ComposedZoom* z = slot >= 0 && zoom >= 1 && zoom <= 4 ? composed_[std::size_t(zoom - 1)] : nullptr;
+        if (!z || slot >= z->used) {
+            terrain(x, y, code, zoom, background);
+            return;
+        }
+        const int s = z->size;
+        copyComposed(z->cell(slot), s, x, y);
+        const ComposedZoom::Through piece = z->through(slot);
+        if (piece.scratch != 0) {
+            pending_[std::size_t(piece.scratch - kFirstScratch)] = {piece.sheet, piece.lx, piece.ly, zoom};
+            pendingMask_ |= 1u << (piece.scratch - kFirstScratch);
+        }
+    }
     // The sheet region (sx, sy, sw, sh) scaled to the scratch buffer's size at
     // (x, y), white see-through, passing through the scratch buffer (qzdraw).
     void throughScratch(int scratch, int sheet, int x, int y, int sx, int sy, int sw, int sh);
     // Cell (column, row) of a sheet cut in 24-pixel cells, drawn `factor`
     // times smaller through a scratch buffer of that size, white see-through.
     void gridCell(int scratch, int sheet, int column, int row, int factor, int x, int y);
+    // A sheet cut in 24-pixel cells, looked up once for many gridCell copies
+    // through one scratch buffer at one factor (the map view's objects).
+    struct Grid {
+        int scratch;
+        int sheet;
+        int factor;
+        int size;                  // 24 / factor
+        const QRgb* pixels;        // the cells one after another; null where cells go the long way
+        int columns;               // whole cells the sheet holds across and down
+        int rows;
+    };
+    Grid grid(int scratch, int sheet, int factor);
+    // The same as gridCell(g.scratch, g.sheet, column, row, g.factor, x, y).
+    void gridCell(const Grid& g, int column, int row, int x, int y)
+    {
+        const int s = g.size;
+        if (g.pixels && column >= 0 && row >= 0 && column < g.columns && row < g.rows && x >= 0 && y >= 0 &&
+            x <= dstW_ - s && y <= dstH_ - s) {
+            const std::size_t from = std::size_t(row * g.columns + column) * std::size_t(s * s);
+            rowcopies::coverSquare(dstBits_ + std::size_t(y) * std::size_t(dstW_) + std::size_t(x),
+                                   std::size_t(dstW_), g.pixels + from, std::size_t(s), s);
+            pending_[std::size_t(g.scratch - kFirstScratch)] = {g.sheet, column * s, row * s, g.factor};
+            pendingMask_ |= 1u << (g.scratch - kFirstScratch);
+            return;
+        }
+        gridCell(g.scratch, g.sheet, column, row, g.factor, x, y);
+    }
     // Graphic code `code` as a sprite of size × size pixels at (x, y) (fngfnpc).
     void sprite(int x, int y, int code, int size);
+    // How many classes of graphic codes there are (graphic_renderer.cpp).
+    static constexpr int kSpriteClasses = 4;
     // Whether graphic code `code` draws a sprite at all (and so passes
     // through a scratch buffer).
     static bool drawsSprite(int code);
@@ -101,7 +166,15 @@ private:
     int composedSlot(ComposedZoom& z, int code, int chip, int zoom);
 
     // A composite cell of s × s pixels made ahead, laid down at (x, y).
-    void copyComposed(const QRgb* cell, int s, int x, int y);
+    void copyComposed(const QRgb* cell, int s, int x, int y)
+    {
+        if (x >= 0 && y >= 0 && x <= dstW_ - s && y <= dstH_ - s)
+            rowcopies::copySquare(dstBits_ + std::size_t(y) * std::size_t(dstW_) + std::size_t(x),
+                                  std::size_t(dstW_), cell, std::size_t(s), s);
+        else
+            copyComposedClipped(cell, s, x, y);
+    }
+    void copyComposedClipped(const QRgb* cell, int s, int x, int y);
 
     // Whether sheet buffer n is drawn from its reduced copies: it keeps them,
     // is opaque, and is not the target.
@@ -150,6 +223,9 @@ private:
     // Which sheet views were looked up (bit i of view(...)), and them.
     std::array<std::uint64_t, (kSheets * 8 + 63) / 64> views_{};
     std::array<SheetView, kSheets * 8> viewOf_;
+    // The sprite classes' sheets as grids, looked up on first use (bit k).
+    unsigned spriteGridMask_ = 0;
+    std::array<Grid, kSpriteClasses> spriteGrids_;
     // Which zooms' composite cells were looked up (bit zoom - 1), and them.
     unsigned composedMask_ = 0;
     std::array<ComposedZoom*, 4> composed_{};

@@ -4,6 +4,8 @@
 #include "render/buffers.h"
 #include "render/cell_painter.h"
 
+#include <iterator>
+
 namespace {
 
 struct GraphicClass {
@@ -20,6 +22,8 @@ constexpr GraphicClass kGraphicClasses[] = {
     {2000, 5999, GFNPCdBuffer, 1460}, // moving people
     {6000, 9999, GFNPCdBuffer, 1460}, // standing people
 };
+
+static_assert(std::size(kGraphicClasses) == CellPainter::kSpriteClasses);
 
 } // namespace
 
@@ -46,8 +50,16 @@ void CellPainter::sprite(int x, int y, int code, int size)
         const int cell = code - c.first;
         if (cell >= c.cells)
             return;
-        if (24 % size == 0)
-            gridCell(scratch, c.sheet, cell % 20, cell / 20, 24 / size, x, y);
+        if (24 % size == 0) {
+            // Each class's sheet is looked up once per painter and size.
+            const std::size_t k = std::size_t(&c - kGraphicClasses);
+            Grid& g = spriteGrids_[k];
+            if (!(spriteGridMask_ >> k & 1u) || g.factor != 24 / size) {
+                g = grid(scratch, c.sheet, 24 / size);
+                spriteGridMask_ |= 1u << k;
+            }
+            gridCell(g, cell % 20, cell / 20, x, y);
+        }
         else
             throughScratch(scratch, c.sheet, x, y, (cell % 20) * 24, (cell / 20) * 24, 24, 24);
         return;

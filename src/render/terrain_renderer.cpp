@@ -73,31 +73,11 @@ Piece pieceOf(int code, int zoom, int s, int h)
 }
 
 constexpr int kTerrainSheets[] = {GFfdBuffer, gffd2Buffer, gffd3Buffer, gffd4Buffer, gffd5Buffer};
-constexpr int kComposedCodes = kNoTerrainCodes - kTongariCodes;
 constexpr std::size_t kComposedBytes = std::size_t(4) << 20; // kept per zoom at most
-constexpr int kNotMade = -1;
-constexpr int kCannotMake = -2;
+constexpr int kNotMade = ComposedZoom::kNotMade;
+constexpr int kCannotMake = ComposedZoom::kCannotMake;
 
 } // namespace
-
-// The composite cells of one zoom, each its base chip with its piece drawn
-// over it, stacked in one column: a composite cell of the view is then one
-// opaque copy. Made on first use and kept while the terrain sheets stay as
-// they were (a sheet's generation is never reused).
-struct ComposedZoom {
-    int size = 0;
-    std::vector<int> slotOf = std::vector<int>(std::size_t(kComposedCodes), kNotMade); // by code - kTongariCodes
-    std::vector<QRgb> pixels; // slot × size × size
-    int used = 0;
-
-    // Forgets every cell, when the sheets changed or the column is full.
-    void clear()
-    {
-        std::fill(slotOf.begin(), slotOf.end(), kNotMade);
-        pixels.clear();
-        used = 0;
-    }
-};
 
 namespace {
 
@@ -193,13 +173,11 @@ int CellPainter::composedSlot(ComposedZoom& z, int code, int chip, int zoom)
                         (piece.lx + piece.w) * zoom <= top.sheetWidth && (piece.ly + piece.h) * zoom <= top.sheetHeight;
     if (!inside)
         return slot = kCannotMake;
-    const std::size_t cellPixels = std::size_t(s) * std::size_t(s);
-    if ((std::size_t(z.used) + 1) * cellPixels * sizeof(QRgb) > kComposedBytes) {
+    if ((std::size_t(z.used) + 1) * z.slotWords() * sizeof(QRgb) > kComposedBytes) {
         z.clear();
         return composedSlot(z, code, chip, zoom);
     }
-    z.pixels.resize(std::size_t(z.used + 1) * cellPixels);
-    QRgb* cell = z.pixels.data() + std::size_t(z.used) * cellPixels;
+    QRgb* cell = z.add({piece.scratch, piece.sheet, piece.lx, piece.ly});
     const QRgb* chipRows = base.pixels + std::size_t((chip / 20) * s) * std::size_t(base.width) + (chip % 20) * s;
     for (int j = 0; j < s; ++j)
         std::copy_n(chipRows + std::size_t(j) * std::size_t(base.width), s, cell + j * s);
@@ -210,7 +188,8 @@ int CellPainter::composedSlot(ComposedZoom& z, int code, int chip, int zoom)
             if (piece.scratch == 0 || in[i] != 0xFFFFFFFFu) // white of a see-through piece shows the base
                 out[i] = in[i];
     }
-    return slot = z.used++;
+    slot = z.used - 1;
+    return slot;
 }
 
 // Draws one terrain code as a cell of 24 / zoom pixels; a composite code draws
@@ -220,6 +199,32 @@ void fnpatu2(MAIN& m, int x, int y, int code, int n, int zoom) { CellPainter(m, 
 // The void is a grey fill that leaves the buffer's colour black; a plain chip
 // past the sheet (or a missing list entry) draws nothing, and leaves the
 // background showing where one is given.
+void CellPainter::reserveComposed(int zoom, int cells)
+{
+    if (zoom < 1 || zoom > 4)
+        return;
+    ComposedZoom* z = composedZoom(zoom);
+    const std::size_t cellBytes = z ? z->slotWords() * sizeof(QRgb) : 0;
+    if (z && (std::size_t(z->used) + std::size_t(std::max(cells, 0))) * cellBytes > kComposedBytes)
+        z->clear();
+}
+
+int CellPainter::makeComposedSlot(int code, int zoom)
+{
+    if (zoom < 1 || zoom > 4 || code < kTongariCodes || code >= kNoTerrainCodes)
+        return -1;
+    ComposedZoom* z = composedMask_ >> (zoom - 1) & 1u ? composed_[std::size_t(zoom - 1)] : composedZoom(zoom);
+    if (!z)
+        return -1;
+    int slot = z->slotOf[std::size_t(code - kTongariCodes)];
+    if (slot == kNotMade) {
+        const int chip = baseChip(code);
+        slot = chip >= 0 && chip < kPlainChips ? composedSlot(*z, code, chip, zoom)
+                                               : (z->slotOf[std::size_t(code - kTongariCodes)] = kCannotMake);
+    }
+    return slot >= 0 ? slot : -1;
+}
+
 void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> background)
 {
     if (zoom < 1 || zoom > 4)
@@ -230,7 +235,8 @@ void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> 
     const bool composite = code >= kTongariCodes && code < kNoTerrainCodes;
     if (composite) {
         // The cell made ahead, and the scratch buffer its piece passed through.
-        if (ComposedZoom* z = composedZoom(zoom)) {
+        ComposedZoom* z = composedMask_ >> (zoom - 1) & 1u ? composed_[std::size_t(zoom - 1)] : composedZoom(zoom);
+        if (z) {
             int slot = z->slotOf[std::size_t(code - kTongariCodes)];
             if (slot == kNotMade) {
                 const int chip = baseChip(code);
@@ -238,8 +244,8 @@ void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> 
                                                        : (z->slotOf[std::size_t(code - kTongariCodes)] = kCannotMake);
             }
             if (slot >= 0) {
-                copyComposed(z->pixels.data() + std::size_t(slot) * std::size_t(s) * std::size_t(s), s, x, y);
-                const Piece piece = pieceOf(code, zoom, s, h);
+                copyComposed(z->cell(slot), s, x, y);
+                const ComposedZoom::Through piece = z->through(slot);
                 if (piece.scratch != 0) {
                     pending_[std::size_t(piece.scratch - kFirstScratch)] = {piece.sheet, piece.lx, piece.ly, zoom};
                     pendingMask_ |= 1u << (piece.scratch - kFirstScratch);

@@ -1,0 +1,81 @@
+#pragma once
+
+// Copies of cell rows between pictures' pixel rows, the row width known when
+// compiled so each row is a few inline moves.
+
+#include "platform/picture.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace rowcopies {
+
+// Rows of W pixels.
+template <int W>
+inline void copyRows(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int rows)
+{
+    for (int j = 0; j < rows; ++j, out += outStride, in += inStride)
+        std::memcpy(out, in, W * sizeof(QRgb));
+}
+
+// The covering pixels of rows of W pixels, in one pass of selects per row
+// that the compiler lays out as vector masks, with no branch that depends on
+// the picture (white is exactly 0xFFFFFFFF in a reduced copy).
+template <int W>
+inline void coverRows(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int rows)
+{
+    for (int j = 0; j < rows; ++j, out += outStride, in += inStride) {
+        QRgb row[W];
+        QRgb piece[W];
+        std::memcpy(row, out, W * sizeof(QRgb));
+        std::memcpy(piece, in, W * sizeof(QRgb));
+        for (int i = 0; i < W; ++i) {
+            const QRgb keep = piece[i] == 0xFFFFFFFFu ? 0xFFFFFFFFu : 0u;
+            row[i] = (row[i] & keep) | (piece[i] & ~keep);
+        }
+        std::memcpy(out, row, W * sizeof(QRgb));
+    }
+}
+
+// Rows of any width, a run at a time (runs null: every pixel).
+inline void copyRowsOfAnyWidth(QRgb* out, std::size_t outStride, const QRgb* in, const std::uint8_t* runs,
+                               std::size_t inStride, int rows, int n)
+{
+    for (int j = 0; j < rows; ++j, out += outStride, in += inStride) {
+        if (runs) {
+            copyCoveringPixels(out, in, runs, n);
+            runs += inStride;
+        } else {
+            copyPixels(out, in, n);
+        }
+    }
+}
+
+// An s × s square of opaque pixels, rows `inStride` apart, at `out`.
+[[gnu::always_inline]] inline void copySquare(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int s)
+{
+    switch (s) {
+    case 6: copyRows<6>(out, outStride, in, inStride, 6); break;
+    case 8: copyRows<8>(out, outStride, in, inStride, 8); break;
+    case 12: copyRows<12>(out, outStride, in, inStride, 12); break;
+    case 24: copyRows<24>(out, outStride, in, inStride, 24); break;
+    default: copyRowsOfAnyWidth(out, outStride, in, nullptr, inStride, s, s); break;
+    }
+}
+
+// The covering pixels of an s × s square whose white is see-through, for the
+// cell sizes of the zooms (24, 12, 8 and 6).
+[[gnu::always_inline]] inline void coverSquare(QRgb* out, std::size_t outStride, const QRgb* in,
+                                               std::size_t inStride, int s)
+{
+    switch (s) {
+    case 6: coverRows<6>(out, outStride, in, inStride, 6); break;
+    case 8: coverRows<8>(out, outStride, in, inStride, 8); break;
+    case 12: coverRows<12>(out, outStride, in, inStride, 12); break;
+    case 24: coverRows<24>(out, outStride, in, inStride, 24); break;
+    default: break;
+    }
+}
+
+} // namespace rowcopies
