@@ -6,6 +6,7 @@
 #include "map/overlays.h"
 #include "render/buffers.h"
 #include "render/cell_painter.h"
+#include "render/row_copies.h"
 
 #include <QRect>
 
@@ -216,6 +217,65 @@ struct SpritesByCell {
     }
 };
 
+// The whole view's cells with their sprites, as drawMapView draws them.
+struct ViewBlock {
+    const ViewState& v;
+    CellPainter& p;
+    const CellPainter::Grid& objects;
+    const CellCodes* codes; // row by row
+    const SpritesByCell& sprites;
+    int n;
+    int x;
+    int y;
+    std::optional<QRgb> background;
+};
+
+// Draws the view's cells row by row, each cell's sprites right after it. With
+// S, the cell size, the block lies inside the target and the loop copies
+// composite cells and objects of S × S pixels itself; with 0 every cell goes
+// through the painter.
+template <int S>
+void drawCells(const ViewBlock& b)
+{
+    const ViewState& v = b.v;
+    CellPainter& p = b.p;
+    const int s = v.cellSize, zoom = v.zoom + 1;
+    const CellPainter::ComposedView composed = p.composedView(zoom);
+    QRgb* const origin = S != 0 ? p.targetPixels(b.x, b.y) : nullptr;
+    const std::size_t stride = p.targetStride();
+    for (int r = 0; r < b.n; ++r)
+        for (int c = 0; c < b.n; ++c) {
+            const int i = r * b.n + c;
+            const CellCodes& cell = b.codes[i];
+            const int px = b.x + s * c, py = b.y + s * r;
+            if constexpr (S == 0) {
+                paintCell(v, p, b.objects, cell, px, py, b.background);
+            } else {
+                QRgb* const out = origin + std::size_t(r * S) * stride + std::size_t(c * S);
+                if (cell.slot >= 0 && cell.slot < composed.used) {
+                    const QRgb* terrain = composed.pixels + std::size_t(cell.slot) * composed.slotWords;
+                    rowcopies::copyRows<S>(out, stride, terrain, S, S);
+                    p.noteComposed(terrain, S, zoom);
+                } else {
+                    p.terrain(px, py, cell.terrain, zoom, b.background);
+                }
+                if (cell.object > 0) {
+                    const int column = (cell.object - 1) % 20, row = (cell.object - 1) / 20;
+                    if (const QRgb* object = CellPainter::gridPixels(b.objects, column, row)) {
+                        rowcopies::coverRows<S>(out, stride, object, S, S);
+                        p.noteGridCell(b.objects, column, row);
+                    } else {
+                        p.gridCell(b.objects, column, row, px, py);
+                    }
+                }
+                if (cell.swatch > 0)
+                    p.gridCell(CellScratchBuffer + v.zoom, GFiroiroBuffer, cell.swatch, 0, zoom, px, py);
+            }
+            for (int k = b.sprites.start[std::size_t(i)]; k < b.sprites.start[std::size_t(i) + 1]; ++k)
+                p.sprite(px, py, b.sprites.codes[std::size_t(k)], s);
+        }
+}
+
 } // namespace
 
 // The map view and its bar with the view's corner at (x, y) of buffer b. The
@@ -244,14 +304,19 @@ void drawMapView(MAIN& m, int x, int y, int b)
         for (CellCodes& cell : codes)
             cell.slot = p.composedSlotOf(cell.terrain, v.zoom + 1);
         const CellPainter::Grid objects = objectGrid(v, p);
-        const std::optional<QRgb> background = p.fillColour();
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                paintCell(v, p, objects, codes[std::size_t(r * n + c)], x + s * c, y + s * r, background);
-                const int cell = r * n + c;
-                for (int i = sprites.start[std::size_t(cell)]; i < sprites.start[std::size_t(cell) + 1]; ++i)
-                    p.sprite(x + s * c, y + s * r, sprites.codes[std::size_t(i)], s);
-            }
+        const ViewBlock block{v, p, objects, codes.data(), sprites, n, x, y, p.fillColour()};
+        if (!p.holds(QRect(x, y, kViewSize, kViewSize)))
+            drawCells<0>(block);
+        else if (s == 6)
+            drawCells<6>(block);
+        else if (s == 8)
+            drawCells<8>(block);
+        else if (s == 12)
+            drawCells<12>(block);
+        else if (s == 24)
+            drawCells<24>(block);
+        else
+            drawCells<0>(block);
         // The last sprite in event order again, so the scratch buffers end
         // as they would: drawing it over itself changes no pixel.
         if (sprites.lastCell >= 0)

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 struct MAIN;
@@ -77,6 +78,38 @@ public:
             pendingMask_ |= 1u << (piece.scratch - kFirstScratch);
         }
     }
+
+    // What the map view's quick loop copies by itself, where its whole block
+    // lies inside the target: the target's pixels, the composite cells of a
+    // zoom (null pixels where this painter cannot use them), and grid cells.
+    // Each copy it makes is then noted, so the scratch buffers end as if the
+    // painter had made it.
+    bool holds(const QRect& area) const { return QRect(0, 0, dstW_, dstH_).contains(area); }
+    QRgb* targetPixels(int x, int y) { return dstBits_ + std::size_t(y) * std::size_t(dstW_) + std::size_t(x); }
+    std::size_t targetStride() const { return std::size_t(dstW_); }
+    struct ComposedView {
+        const QRgb* pixels;    // slot × words: the cell's size × size pixels, then its scratch record
+        std::size_t slotWords;
+        int used;
+    };
+    ComposedView composedView(int zoom) const
+    {
+        const ComposedZoom* z = zoom >= 1 && zoom <= 4 && (composedMask_ >> (zoom - 1) & 1u)
+                                    ? composed_[std::size_t(zoom - 1)]
+                                    : nullptr;
+        return z ? ComposedView{z->pixels.data(), z->slotWords(), z->used} : ComposedView{nullptr, 0, 0};
+    }
+    // Notes the composite cell whose pixels `cell` of size × size were just
+    // copied at a zoom.
+    void noteComposed(const QRgb* cell, int size, int zoom)
+    {
+        ComposedZoom::Through piece;
+        std::memcpy(&piece, cell + std::size_t(size) * std::size_t(size), sizeof piece);
+        if (piece.scratch != 0) {
+            pending_[std::size_t(piece.scratch - kFirstScratch)] = {piece.sheet, piece.lx, piece.ly, zoom};
+            pendingMask_ |= 1u << (piece.scratch - kFirstScratch);
+        }
+    }
     // The sheet region (sx, sy, sw, sh) scaled to the scratch buffer's size at
     // (x, y), white see-through, passing through the scratch buffer (qzdraw).
     void throughScratch(int scratch, int sheet, int x, int y, int sx, int sy, int sw, int sh);
@@ -99,16 +132,26 @@ public:
     void gridCell(const Grid& g, int column, int row, int x, int y)
     {
         const int s = g.size;
-        if (g.pixels && column >= 0 && row >= 0 && column < g.columns && row < g.rows && x >= 0 && y >= 0 &&
-            x <= dstW_ - s && y <= dstH_ - s) {
-            const std::size_t from = std::size_t(row * g.columns + column) * std::size_t(s * s);
-            rowcopies::coverSquare(dstBits_ + std::size_t(y) * std::size_t(dstW_) + std::size_t(x),
-                                   std::size_t(dstW_), g.pixels + from, std::size_t(s), s);
-            pending_[std::size_t(g.scratch - kFirstScratch)] = {g.sheet, column * s, row * s, g.factor};
-            pendingMask_ |= 1u << (g.scratch - kFirstScratch);
+        if (const QRgb* cell = gridPixels(g, column, row);
+            cell && x >= 0 && y >= 0 && x <= dstW_ - s && y <= dstH_ - s) {
+            rowcopies::coverSquare(targetPixels(x, y), targetStride(), cell, std::size_t(s), s);
+            noteGridCell(g, column, row);
             return;
         }
         gridCell(g.scratch, g.sheet, column, row, g.factor, x, y);
+    }
+    // A grid cell's size × size pixels, rows one after another, or null where
+    // it goes the long way; and the note of a copy of it made by the caller.
+    static const QRgb* gridPixels(const Grid& g, int column, int row)
+    {
+        return g.pixels && column >= 0 && row >= 0 && column < g.columns && row < g.rows
+                   ? g.pixels + std::size_t(row * g.columns + column) * std::size_t(g.size * g.size)
+                   : nullptr;
+    }
+    void noteGridCell(const Grid& g, int column, int row)
+    {
+        pending_[std::size_t(g.scratch - kFirstScratch)] = {g.sheet, column * g.size, row * g.size, g.factor};
+        pendingMask_ |= 1u << (g.scratch - kFirstScratch);
     }
     // Graphic code `code` as a sprite of size × size pixels at (x, y) (fngfnpc).
     void sprite(int x, int y, int code, int size);
