@@ -33,11 +33,16 @@ int exactFactor(int sx, int sy, int sw, int sh, int w, int h)
 
 // Takes over the frame's put-off fill when asked, then claims the target for
 // the writes to come.
-CellPainter::CellPainter(MAIN& m, int target, std::optional<QRect> takeOver)
-    : m_(m), target_(target), dst_(m.offp(target))
+CellPainter::CellPainter(MAIN& m, int target) : m_(m), target_(target), dst_(m.offp(target)) { claimTarget(); }
+
+CellPainter::CellPainter(MAIN& m, int target, const QRect& takeOver) : m_(m), target_(target), dst_(m.offp(target))
 {
-    if (takeOver)
-        fillColour_ = dst_.takeFillLater(*takeOver);
+    fillColour_ = dst_.takeFillLater(takeOver); // before the claim, which would lay the fill down
+    claimTarget();
+}
+
+void CellPainter::claimTarget()
+{
     dst_.beginWriting();
     dstW_ = dst_.width();
     dstH_ = dst_.height();
@@ -73,9 +78,11 @@ QSize CellPainter::scratchSize(int n)
 // sheet's pixels as they are, every other copy reads its reduced copy.
 void CellPainter::resolveView(int sheet, int factor, bool seeThrough, int i)
 {
-    views_[std::size_t(i / 64)] |= std::uint64_t(1) << (i % 64);
+    const std::size_t k = std::size_t(i) % kKeptViews;
+    keptViewMask_ |= std::uint32_t(1) << k;
+    keptViews_[k].number = i;
     const Picture& p = m_.offp(sheet);
-    SheetView& v = viewOf_[std::size_t(i)];
+    SheetView& v = keptViews_[k].view;
     v = SheetView{nullptr, nullptr, 0, 0, p.width(), p.height(), drawsFast(p), p.transparent()};
     if (!v.fast)
         return;
@@ -157,7 +164,7 @@ CellPainter::Grid CellPainter::grid(int scratch, int sheet, int factor)
     if (g.size == 0 || scratch < kFirstScratch || scratch >= kFirstScratch + kScratches || scratch == target_ ||
         !viewable(sheet, factor) || scratchSize(scratch) != QSize(g.size, g.size))
         return g;
-    const SheetView& v = view(sheet, factor, true);
+    const SheetView v = view(sheet, factor, true);
     if (!v.fast)
         return g;
     const int s = g.size;
@@ -207,7 +214,8 @@ void CellPainter::throughScratch(int scratch, int sheet, int x, int y, int sx, i
 void CellPainter::cellThroughScratch(int scratch, int sheet, int factor, int lx, int ly, int w, int h, int x, int y)
 {
     const int sx = lx * factor, sy = ly * factor, sw = w * factor, sh = h * factor;
-    const SheetView* source = viewable(sheet, factor) ? &view(sheet, factor, true) : nullptr;
+    const std::optional<SheetView> source =
+        viewable(sheet, factor) ? std::optional<SheetView>(view(sheet, factor, true)) : std::nullopt;
     if (!source || !source->fast || scratch == target_ || sx < 0 || sy < 0 || sx + sw > source->sheetWidth ||
         sy + sh > source->sheetHeight) {
         throughScratchStepByStep(scratch, sheet, x, y, sx, sy, sw, sh);
@@ -233,7 +241,7 @@ void CellPainter::zoomedThroughScratch(int scratch, int sheet, int factor, int l
 void CellPainter::zoomedCopy(int sheet, int factor, int lx, int ly, int w, int h, int x, int y)
 {
     if (viewable(sheet, factor)) {
-        if (const SheetView& source = view(sheet, factor, false); source.fast) {
+        if (const SheetView source = view(sheet, factor, false); source.fast) {
             copyCell(source, lx, ly, w, h, x, y);
             return;
         }
@@ -247,7 +255,7 @@ bool CellPainter::coversCell(int sheet, int right, int bottom)
         const Picture& source = m_.offp(sheet);
         return !source.transparent() && right <= source.width() && bottom <= source.height();
     }
-    const SheetView& source = view(sheet, 1, false);
+    const SheetView source = view(sheet, 1, false);
     return !source.transparent && right <= source.sheetWidth && bottom <= source.sheetHeight;
 }
 
@@ -299,12 +307,12 @@ void CellPainter::settleScratch(int n)
     const Picture& sheet = m_.offp(p.sheet);
     const int w = cell.width(), h = cell.height();
     cell.beginWriting();
+    if (h <= 0)
+        return;
     if (p.factor == 1) {
-        for (int j = 0; j < h; ++j)
-            copyPixels(cell.row(j), sheet.constRow(p.ly + j) + p.lx, w);
+        copyBlock(cell.row(0), std::size_t(w), sheet.constRow(p.ly) + p.lx, std::size_t(sheet.width()), w, h);
         return;
     }
     const ReducedPicture& r = sheet.reducedBy(p.factor);
-    for (int j = 0; j < h; ++j)
-        copyPixels(cell.row(j), r.row(p.ly + j) + p.lx, w);
+    copyBlock(cell.row(0), std::size_t(w), r.row(p.ly) + p.lx, std::size_t(r.width), w, h);
 }

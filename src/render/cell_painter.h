@@ -32,7 +32,8 @@ public:
     // A painter into buffer `target`. With `takeOver`, a fill of exactly that
     // area put off by the frame (Picture::fillLater) is taken over: the
     // painter answers its colour (fillColour) and the caller writes the area.
-    CellPainter(MAIN& m, int target, std::optional<QRect> takeOver = std::nullopt);
+    CellPainter(MAIN& m, int target);
+    CellPainter(MAIN& m, int target, const QRect& takeOver);
     ~CellPainter();
     CellPainter(const CellPainter&) = delete;
     CellPainter& operator=(const CellPainter&) = delete;
@@ -173,6 +174,8 @@ private:
         int ly;
         int factor;
     };
+    // Claims the target for the writes to come.
+    void claimTarget();
     static constexpr int kFirstScratch = 28; // the scratch buffers are 28..40
     static constexpr int kScratches = 13;
     static constexpr int kSheets = 27;       // the sheet buffers are 3..26
@@ -190,12 +193,16 @@ private:
         bool fast;                // drawsFast: pixels and runs are set
         bool transparent;         // the sheet's white is see-through
     };
-    const SheetView& view(int sheet, int factor, bool seeThrough)
+    // A painter uses a few of the sheets' views, so it keeps the last ones it
+    // looked up in a small table by their number; a view is handed out by
+    // value, since a later look-up may take its place.
+    SheetView view(int sheet, int factor, bool seeThrough)
     {
         const int i = (sheet * 4 + factor - 1) * 2 + (seeThrough ? 1 : 0);
-        if (!(views_[std::size_t(i / 64)] >> (i % 64) & 1u))
+        const std::size_t k = std::size_t(i) % kKeptViews;
+        if (!(keptViewMask_ >> k & 1u) || keptViews_[k].number != i)
             resolveView(sheet, factor, seeThrough, i);
-        return viewOf_[std::size_t(i)];
+        return keptViews_[k].view;
     }
     void resolveView(int sheet, int factor, bool seeThrough, int i);
     static bool viewable(int sheet, int factor) { return sheet >= 0 && sheet < kSheets && factor >= 1 && factor <= 4; }
@@ -264,8 +271,13 @@ private:
     unsigned scratchMask_ = 0;
     std::array<QSize, kScratches> scratchSizes_;
     // Which sheet views were looked up (bit i of view(...)), and them.
-    std::array<std::uint64_t, (kSheets * 8 + 63) / 64> views_{};
-    std::array<SheetView, kSheets * 8> viewOf_;
+    static constexpr std::size_t kKeptViews = 32;
+    struct KeptView {
+        int number;
+        SheetView view;
+    };
+    std::uint32_t keptViewMask_ = 0;
+    std::array<KeptView, kKeptViews> keptViews_;
     // The sprite classes' sheets as grids, looked up on first use (bit k).
     unsigned spriteGridMask_ = 0;
     std::array<Grid, kSpriteClasses> spriteGrids_;

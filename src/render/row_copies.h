@@ -52,6 +52,18 @@ inline void copyRowsOfAnyWidth(QRgb* out, std::size_t outStride, const QRgb* in,
     }
 }
 
+// h rows of w opaque pixels.
+inline void copyBlock(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int w, int h)
+{
+    switch (w) {
+    case 6: copyRows<6>(out, outStride, in, inStride, h); break;
+    case 8: copyRows<8>(out, outStride, in, inStride, h); break;
+    case 12: copyRows<12>(out, outStride, in, inStride, h); break;
+    case 24: copyRows<24>(out, outStride, in, inStride, h); break;
+    default: copyRowsOfAnyWidth(out, outStride, in, nullptr, inStride, h, w); break;
+    }
+}
+
 // An s × s square of opaque pixels, rows `inStride` apart, at `out`.
 [[gnu::always_inline]] inline void copySquare(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int s)
 {

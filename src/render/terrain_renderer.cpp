@@ -165,9 +165,9 @@ int CellPainter::composedSlot(ComposedZoom& z, int code, int chip, int zoom)
     if (slot != kNotMade)
         return slot;
     const int s = z.size, h = s / 2;
-    const SheetView& base = view(GFfdBuffer, zoom, false);
+    const SheetView base = view(GFfdBuffer, zoom, false);
     const Piece piece = pieceOf(code, zoom, s, h);
-    const SheetView& top = view(piece.sheet, zoom, piece.scratch != 0);
+    const SheetView top = view(piece.sheet, zoom, piece.scratch != 0);
     const bool inside = (chip % 20 + 1) * kCell <= base.sheetWidth && (chip / 20 + 1) * kCell <= base.sheetHeight &&
                         piece.lx + piece.w <= top.width && piece.ly + piece.h <= top.height &&
                         (piece.lx + piece.w) * zoom <= top.sheetWidth && (piece.ly + piece.h) * zoom <= top.sheetHeight;
