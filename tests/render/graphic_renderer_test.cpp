@@ -101,6 +101,21 @@ TEST_F(RenderGraphic, AWhiteCellLeavesTheTargetUnchanged)
     EXPECT_TRUE(allOf(ScreenBuffer, QRect(40, 40, 100, 40), kMarker));
 }
 
+// Sheets laid out cell by cell for quick copies are kept; a change of the
+// sheet must show in the next drawing of the same cell.
+TEST_F(RenderGraphic, SpritesFollowChangesOfTheirSheets)
+{
+    for (const int code : {21, 1521, 2021})
+        for (int size : {24, 12, 8, 6}) {
+            const int sheet = code < 1500 ? GFOBJBuffer : code < 2000 ? GFOBJ2Buffer : GFNPCdBuffer;
+            fngfnpc(m, 40, 40, code, size, ScreenBuffer); // laid out and kept
+            const QRgb colour = qRgb(20 + size, 40, code % 200);
+            fill(sheet, colour);
+            fngfnpc(m, 40, 40, code, size, ScreenBuffer);
+            EXPECT_TRUE(allOf(ScreenBuffer, QRect(40, 40, size, size), colour)) << "code " << code << " size " << size;
+        }
+}
+
 TEST_F(RenderGraphic, SizeWithoutAScratchBufferDrawsNothing)
 {
     for (int size : {0, -6, 4, 25, 48}) {
