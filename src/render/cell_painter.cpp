@@ -113,24 +113,10 @@ void CellPainter::copyCell(const SheetView& sheet, int lx, int ly, int w, int h,
     const QRgb* in = sheet.pixels + from;
     QRgb* out = dstBits_ + std::size_t(y0) * std::size_t(dstW_) + std::size_t(x0);
     const std::size_t outStride = std::size_t(dstW_), inStride = std::size_t(sheet.width);
-    if (!sheet.runs) {
-        switch (n) {
-        case 6: copyRows<6>(out, outStride, in, inStride, rows); break;
-        case 8: copyRows<8>(out, outStride, in, inStride, rows); break;
-        case 12: copyRows<12>(out, outStride, in, inStride, rows); break;
-        case 24: copyRows<24>(out, outStride, in, inStride, rows); break;
-        default: copyRowsOfAnyWidth(out, outStride, in, nullptr, inStride, rows, n); break;
-        }
-        return;
-    }
-    const std::uint8_t* runs = sheet.runs + from;
-    switch (n) {
-    case 6: coverRows<6>(out, outStride, in, inStride, rows); break;
-    case 8: coverRows<8>(out, outStride, in, inStride, rows); break;
-    case 12: coverRows<12>(out, outStride, in, inStride, rows); break;
-    case 24: coverRows<24>(out, outStride, in, inStride, rows); break;
-    default: copyRowsOfAnyWidth(out, outStride, in, runs, inStride, rows, n); break;
-    }
+    if (!sheet.runs)
+        copyBlock(out, outStride, in, inStride, n, rows);
+    else
+        coverBlock(out, outStride, in, sheet.runs + from, inStride, n, rows);
 }
 
 namespace {

@@ -135,7 +135,8 @@ public:
         const int s = g.size;
         if (const QRgb* cell = gridPixels(g, column, row);
             cell && x >= 0 && y >= 0 && x <= dstW_ - s && y <= dstH_ - s) {
-            rowcopies::coverSquare(targetPixels(x, y), targetStride(), cell, std::size_t(s), s);
+            // A grid's size is a cell size, so no runs are read.
+            rowcopies::coverBlock(targetPixels(x, y), targetStride(), cell, nullptr, std::size_t(s), s, s);
             noteGridCell(g, column, row);
             return;
         }
@@ -219,8 +220,7 @@ private:
     void copyComposed(const QRgb* cell, int s, int x, int y)
     {
         if (x >= 0 && y >= 0 && x <= dstW_ - s && y <= dstH_ - s)
-            rowcopies::copySquare(dstBits_ + std::size_t(y) * std::size_t(dstW_) + std::size_t(x),
-                                  std::size_t(dstW_), cell, std::size_t(s), s);
+            rowcopies::copyBlock(targetPixels(x, y), targetStride(), cell, std::size_t(s), s, s);
         else
             copyComposedClipped(cell, s, x, y);
     }

@@ -53,7 +53,8 @@ inline void copyRowsOfAnyWidth(QRgb* out, std::size_t outStride, const QRgb* in,
 }
 
 // h rows of w opaque pixels.
-inline void copyBlock(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int w, int h)
+[[gnu::always_inline]] inline void copyBlock(QRgb* out, std::size_t outStride, const QRgb* in,
+                                             std::size_t inStride, int w, int h)
 {
     switch (w) {
     case 6: copyRows<6>(out, outStride, in, inStride, h); break;
@@ -64,29 +65,17 @@ inline void copyBlock(QRgb* out, std::size_t outStride, const QRgb* in, std::siz
     }
 }
 
-// An s × s square of opaque pixels, rows `inStride` apart, at `out`.
-[[gnu::always_inline]] inline void copySquare(QRgb* out, std::size_t outStride, const QRgb* in, std::size_t inStride, int s)
+// The covering pixels of h rows of w pixels whose white is see-through; the
+// runs are read only for a width other than the cell sizes 6, 8, 12 and 24.
+[[gnu::always_inline]] inline void coverBlock(QRgb* out, std::size_t outStride, const QRgb* in,
+                                              const std::uint8_t* runs, std::size_t inStride, int w, int h)
 {
-    switch (s) {
-    case 6: copyRows<6>(out, outStride, in, inStride, 6); break;
-    case 8: copyRows<8>(out, outStride, in, inStride, 8); break;
-    case 12: copyRows<12>(out, outStride, in, inStride, 12); break;
-    case 24: copyRows<24>(out, outStride, in, inStride, 24); break;
-    default: copyRowsOfAnyWidth(out, outStride, in, nullptr, inStride, s, s); break;
-    }
-}
-
-// The covering pixels of an s × s square whose white is see-through, for the
-// cell sizes of the zooms (24, 12, 8 and 6).
-[[gnu::always_inline]] inline void coverSquare(QRgb* out, std::size_t outStride, const QRgb* in,
-                                               std::size_t inStride, int s)
-{
-    switch (s) {
-    case 6: coverRows<6>(out, outStride, in, inStride, 6); break;
-    case 8: coverRows<8>(out, outStride, in, inStride, 8); break;
-    case 12: coverRows<12>(out, outStride, in, inStride, 12); break;
-    case 24: coverRows<24>(out, outStride, in, inStride, 24); break;
-    default: break;
+    switch (w) {
+    case 6: coverRows<6>(out, outStride, in, inStride, h); break;
+    case 8: coverRows<8>(out, outStride, in, inStride, h); break;
+    case 12: coverRows<12>(out, outStride, in, inStride, h); break;
+    case 24: coverRows<24>(out, outStride, in, inStride, h); break;
+    default: copyRowsOfAnyWidth(out, outStride, in, runs, inStride, h, w); break;
     }
 }
 
