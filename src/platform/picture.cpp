@@ -101,26 +101,27 @@ void Picture::create(int w, int h, bool transparent)
 {
     allocate(w, h);
     std::fill_n(bits_, std::size_t(w_) * std::size_t(h_), kWhite);
-    generation_ = freshGeneration();
-    ++sheetEpoch_;
-    handedOut_ = false;
-    pendingFill_ = false;
-    updateAttention();
+    startOver(transparent);
     uniform_ = true;
     uniformColour_ = kWhite;
-    transparent_ = transparent;
-    reduced_ = {};
 }
 
 void Picture::assign(const QImage& image, bool transparent)
 {
     copyFrom(image);
+    startOver(transparent);
+    uniform_ = false;
+}
+
+// New pixels in place: nothing put off or handed out, no reduced copy, and a
+// generation no earlier content had.
+void Picture::startOver(bool transparent)
+{
     generation_ = freshGeneration();
     ++sheetEpoch_;
     handedOut_ = false;
     pendingFill_ = false;
     updateAttention();
-    uniform_ = false;
     transparent_ = transparent;
     reduced_ = {};
 }

@@ -160,6 +160,7 @@ public:
 private:
     friend class Graphics;
 
+    void startOver(bool transparent);
     void settleForRead() const
     {
         if (attention_)

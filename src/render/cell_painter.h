@@ -22,7 +22,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 struct MAIN;
@@ -61,9 +60,9 @@ public:
             if (slot != ComposedZoom::kNotMade)
                 return slot >= 0 ? slot : -1;
         }
-        return makeComposedSlot(code, zoom);
+        return findComposedSlot(code, zoom);
     }
-    int makeComposedSlot(int code, int zoom);
+    int findComposedSlot(int code, int zoom);
     void terrainFromSlot(int slot, int x, int y, int code, int zoom, std::optional<QRgb> background)
     {
         const ComposedZoom* z = slot >= 0 && zoom >= 1 && zoom <= 4 ? composed_[std::size_t(zoom - 1)] : nullptr;
@@ -71,13 +70,8 @@ public:
             terrain(x, y, code, zoom, background);
             return;
         }
-        const int s = z->size;
-        copyComposed(z->cell(slot), s, x, y);
-        const ComposedZoom::Through piece = z->through(slot);
-        if (piece.scratch != 0) {
-            pending_[std::size_t(piece.scratch - kFirstScratch)] = {piece.sheet, piece.lx, piece.ly, zoom};
-            pendingMask_ |= 1u << (piece.scratch - kFirstScratch);
-        }
+        copyComposed(z->cell(slot), z->size, x, y);
+        noteComposed(z->cell(slot), z->size, zoom);
     }
 
     // What the map view's quick loop copies by itself, where its whole block
@@ -104,8 +98,7 @@ public:
     // copied at a zoom.
     void noteComposed(const QRgb* cell, int size, int zoom)
     {
-        ComposedZoom::Through piece;
-        std::memcpy(&piece, cell + std::size_t(size) * std::size_t(size), sizeof piece);
+        const ComposedZoom::Through piece = ComposedZoom::throughAfter(cell, size);
         if (piece.scratch != 0) {
             pending_[std::size_t(piece.scratch - kFirstScratch)] = {piece.sheet, piece.lx, piece.ly, zoom};
             pendingMask_ |= 1u << (piece.scratch - kFirstScratch);
@@ -215,6 +208,7 @@ private:
     // The slot of a composite code's cell at a zoom, made on first use; -1
     // when the cell cannot be made ahead (it leaves pixels uncovered).
     int composedSlot(ComposedZoom& z, int code, int chip, int zoom);
+    int slotOf(ComposedZoom& z, int code, int zoom);
 
     // A composite cell of s × s pixels made ahead, laid down at (x, y).
     void copyComposed(const QRgb* cell, int s, int x, int y)

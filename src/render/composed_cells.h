@@ -40,10 +40,11 @@ struct ComposedZoom {
 
     std::size_t slotWords() const { return std::size_t(size) * std::size_t(size) + kThroughWords; }
     const QRgb* cell(int slot) const { return pixels.data() + std::size_t(slot) * slotWords(); }
-    Through through(int slot) const
+    // The record kept after a cell's size × size pixels.
+    static Through throughAfter(const QRgb* cell, int size)
     {
         Through t;
-        std::memcpy(&t, cell(slot) + std::size_t(size) * std::size_t(size), sizeof t);
+        std::memcpy(&t, cell + std::size_t(size) * std::size_t(size), sizeof t);
         return t;
     }
     // Makes room for one more cell and answers where its pixels go.

@@ -209,20 +209,26 @@ void CellPainter::reserveComposed(int zoom, int cells)
         z->clear();
 }
 
-int CellPainter::makeComposedSlot(int code, int zoom)
+int CellPainter::findComposedSlot(int code, int zoom)
 {
     if (zoom < 1 || zoom > 4 || code < kTongariCodes || code >= kNoTerrainCodes)
         return -1;
-    ComposedZoom* z = composedMask_ >> (zoom - 1) & 1u ? composed_[std::size_t(zoom - 1)] : composedZoom(zoom);
+    ComposedZoom* z = composedZoom(zoom);
     if (!z)
         return -1;
-    int slot = z->slotOf[std::size_t(code - kTongariCodes)];
-    if (slot == kNotMade) {
-        const int chip = baseChip(code);
-        slot = chip >= 0 && chip < kPlainChips ? composedSlot(*z, code, chip, zoom)
-                                               : (z->slotOf[std::size_t(code - kTongariCodes)] = kCannotMake);
-    }
+    const int slot = slotOf(*z, code, zoom);
     return slot >= 0 ? slot : -1;
+}
+
+// The slot of a composite code's cell, made on first use (kCannotMake where
+// it cannot be made ahead).
+int CellPainter::slotOf(ComposedZoom& z, int code, int zoom)
+{
+    int& slot = z.slotOf[std::size_t(code - kTongariCodes)];
+    if (slot != kNotMade)
+        return slot;
+    const int chip = baseChip(code);
+    return chip >= 0 && chip < kPlainChips ? composedSlot(z, code, chip, zoom) : (slot = kCannotMake);
 }
 
 void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> background)
@@ -237,19 +243,9 @@ void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> 
         // The cell made ahead, and the scratch buffer its piece passed through.
         ComposedZoom* z = composedMask_ >> (zoom - 1) & 1u ? composed_[std::size_t(zoom - 1)] : composedZoom(zoom);
         if (z) {
-            int slot = z->slotOf[std::size_t(code - kTongariCodes)];
-            if (slot == kNotMade) {
-                const int chip = baseChip(code);
-                slot = chip >= 0 && chip < kPlainChips ? composedSlot(*z, code, chip, zoom)
-                                                       : (z->slotOf[std::size_t(code - kTongariCodes)] = kCannotMake);
-            }
-            if (slot >= 0) {
+            if (const int slot = slotOf(*z, code, zoom); slot >= 0) {
                 copyComposed(z->cell(slot), s, x, y);
-                const ComposedZoom::Through piece = z->through(slot);
-                if (piece.scratch != 0) {
-                    pending_[std::size_t(piece.scratch - kFirstScratch)] = {piece.sheet, piece.lx, piece.ly, zoom};
-                    pendingMask_ |= 1u << (piece.scratch - kFirstScratch);
-                }
+                noteComposed(z->cell(slot), s, zoom);
                 return;
             }
         }
