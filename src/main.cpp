@@ -5,8 +5,8 @@
 #include "app/shell_install.h"
 #include "app/startup.h"
 #include "platform/picture.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_desktop.h"
+#include "qt/main_window.h"
+#include "qt/qt_desktop.h"
 
 #include <QApplication>
 

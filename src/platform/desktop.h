@@ -2,7 +2,7 @@
 
 // The seam between the editor and the desktop session: everything the editor
 // needs of the window system, the sound device, the clock and the file
-// dialogs. The program uses the Qt implementation (platform/qt); tests use a
+// dialogs. The program uses the Qt implementation (src/qt); tests use a
 // scripted, recording fake.
 
 #include "platform/entry_window.h"

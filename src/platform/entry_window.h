@@ -3,7 +3,7 @@
 // The window of the value-entry dialog as the editor drives it: shown for one
 // use, its text fields, prompt and price rows filled with byte texts, and
 // closed. The window tells the editor when OK is pressed, with what was typed,
-// and when it closes. The program uses the Qt dialog (platform/qt); tests use
+// and when it closes. The program uses the Qt dialog (src/qt); tests use
 // a window without widgets.
 
 #include "platform/fixed_array.h"

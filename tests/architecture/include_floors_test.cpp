@@ -32,7 +32,7 @@ const std::map<QString, int> kFloors = {
     {"panel", 12},      // the main panel
     {"popups", 13},     // pop-up windows and their presses
     {"app", 14},        // the shell: start-up, routing, frames, menus, the tables
-    {"platform/qt", 15} // the widgets behind the Desktop seam
+    {"qt", 15}          // the widgets behind the Desktop seam
 };
 // src/main.cpp stands above everything.
 constexpr int kTopFloor = 16;
@@ -42,12 +42,10 @@ struct Include {
     QString folder; // the folder it names
 };
 
-// The folder a path under src/ belongs to: "platform/qt" for the widgets,
-// else its first directory; empty for a file directly in src/.
+// The folder a path under src/ belongs to: its first directory; empty for a
+// file directly in src/.
 QString folderOf(const QString& path)
 {
-    if (path.startsWith("platform/qt/"))
-        return "platform/qt";
     const int slash = path.indexOf('/');
     return slash < 0 ? QString() : path.left(slash);
 }
@@ -106,12 +104,12 @@ TEST(IncludeFloors, NoFolderIncludesAHigherOneOrASideOne)
     }
 }
 
-// The rule above would let a file include "map/..." from "platform/qt" and
-// still pass; the checker itself must see a violation when there is one.
+// A checker that put a folder on the wrong floor would let an upward include
+// pass; the checker itself must see a violation when there is one.
 TEST(IncludeFloors, TheCheckerSeesAnUpwardInclude)
 {
     EXPECT_GT(floorOf("app"), floorOf("state"));
-    EXPECT_EQ(folderOf("platform/qt/main_window.h"), "platform/qt");
+    EXPECT_EQ(folderOf("qt/main_window.h"), "qt");
     EXPECT_EQ(folderOf("platform/picture.h"), "platform");
     EXPECT_EQ(floorOf(folderOf("main.cpp")), kTopFloor);
     EXPECT_EQ(floorOf("nowhere"), -1);

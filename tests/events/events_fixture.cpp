@@ -1,7 +1,7 @@
 #include "events/events_fixture.h"
 
 #include "dialog/entry_dialog.h"
-#include "platform/qt/entry_window.h"
+#include "qt/entry_window.h"
 #include "platform/cp932.h"
 #include "state/screen_modes.h"
 

@@ -8,8 +8,8 @@
 #include "events/events_fixture.h"
 
 #include "app/startup.h"
-#include "platform/qt/entry_window.h"
-#include "platform/qt/main_window.h"
+#include "qt/entry_window.h"
+#include "qt/main_window.h"
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
 

@@ -5,7 +5,7 @@
 
 #include "state/byte_text.h"
 #include "app/startup.h"
-#include "platform/qt/main_window.h"
+#include "qt/main_window.h"
 #include "support/test_desktop.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 // from the look of the artwork.
 
 #include "state/main_state.h"
-#include "platform/qt/main_window.h"
+#include "qt/main_window.h"
 #include "support/test_desktop.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "app/startup.h"
 #include "dialog/entry_dialog.h"
 #include "platform/cp932.h"
-#include "platform/qt/entry_window.h"
+#include "qt/entry_window.h"
 #include "state/byte_text.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 // the user sees it.
 
 #include "state/main_state.h"
-#include "platform/qt/main_window.h"
+#include "qt/main_window.h"
 #include "support/test_desktop.h"
 
 #include <QString>

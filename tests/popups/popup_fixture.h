@@ -10,7 +10,7 @@
 #include "popups/popup_widgets.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
-#include "platform/qt/main_window.h"
+#include "qt/main_window.h"
 #include "support/test_desktop.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/qt/error_window.h"
+#include "qt/error_window.h"
 
 #include "platform/picture.h"
 

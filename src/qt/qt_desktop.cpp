@@ -1,7 +1,7 @@
-#include "platform/qt/qt_desktop.h"
+#include "qt/qt_desktop.h"
 
-#include "platform/qt/entry_window.h"
-#include "platform/qt/error_window.h"
+#include "qt/entry_window.h"
+#include "qt/error_window.h"
 
 #include <QApplication>
 #include <QAudioOutput>

@@ -5,8 +5,8 @@
 #include "dialog/dialog_fixture.h"
 
 #include "app/menus.h"
-#include "platform/qt/entry_window.h"
-#include "platform/qt/main_window.h"
+#include "qt/entry_window.h"
+#include "qt/main_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "platform/qt/entry_window.h"
+#include "qt/entry_window.h"
 
 #include "state/byte_text.h"
 #include "app/menus.h"
 #include "platform/cp932.h"
-#include "platform/qt/menu_bar.h"
+#include "qt/menu_bar.h"
 
 #include <QAction>
 #include <QApplication>

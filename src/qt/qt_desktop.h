@@ -5,7 +5,7 @@
 // refresh, modifier keys, ticks and random numbers.
 
 #include "platform/desktop.h"
-#include "platform/qt/error_window.h"
+#include "qt/error_window.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "state/error_report.h"
 #include "state/main_state.h"
-#include "platform/qt/qt_desktop.h"
+#include "qt/qt_desktop.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "platform/qt/main_window.h"
+#include "qt/main_window.h"
 
 #include "app/input.h"
 #include "state/main_state.h"
 #include "app/menus.h"
 #include "files/catalogue_file.h"
-#include "platform/qt/menu_bar.h"
+#include "qt/menu_bar.h"
 
 #include <QAction>
 #include <QCloseEvent>

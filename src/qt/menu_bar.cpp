@@ -1,4 +1,4 @@
-#include "platform/qt/menu_bar.h"
+#include "qt/menu_bar.h"
 
 #include "app/menus.h"
 
