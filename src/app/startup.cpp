@@ -2,9 +2,12 @@
 
 #include "state/byte_text.h"
 #include "app/frame.h"
+#include "state/app_folder.h"
 #include "state/main_state.h"
 #include "state/new_world.h"
 #include "files/catalogue_file.h"
+#include "files/event_library.h"
+#include "files/item_library.h"
 #include "platform/desktop.h"
 #include "render/buffers.h"
 
@@ -26,6 +29,10 @@ void Event_Open(MAIN& m)
     for (int k = 0; k <= 6; ++k)
         for (int j = 100; j <= 199; ++j)
             writeDefaultItem(m, k, j);
+
+    // The two library folders the user fills stand ready beside the editor.
+    for (const char* folder : {kEventLibraryFolder, kItemLibraryFolder})
+        makeFolderBesideApplication(m, QLatin1String(folder));
 
     kngazou(m, kCanvasWidth, kCanvasHeight, ScreenBuffer, 0);
     m.offg(ScreenBuffer).setFont(QStringLiteral("Osaka"));

@@ -5,6 +5,7 @@
 struct MAIN;
 
 // The main window's open event: title mode, the item catalogue or default
-// items, the first offscreen buffers, a new world and the title screen.
+// items, the library folders made when missing, the first offscreen buffers,
+// a new world and the title screen.
 void Event_Open(MAIN& m);
 

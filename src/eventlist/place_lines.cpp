@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kKeepVehicle = 7;  // vehicle byte 7: the vehicle keeps its picture
-constexpr int kVehicleCells = 7; // vehicle pictures 0..6
+constexpr int kKeepVehicle = 7;   // vehicle byte 7: the vehicle keeps its picture
+constexpr int kVehicleCells = 10; // the cells of GFnorimono, pictures 0..9 but 7
 constexpr int kObjectCells = 20 * 64; // the cells of the object sheet
 constexpr int kThisEvent = 0, kTheHero = 6;
 constexpr int kFromStart = 0, kErased = 11;

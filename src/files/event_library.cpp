@@ -20,7 +20,7 @@ constexpr int kRowsPerPage = 8;
 constexpr qint64 kEventFileHeadBytes = 6 + 2 + 32767 + 4;
 
 // The folder of the event library.
-QString libraryFolder(const MAIN& m) { return besideApplication(m, QStringLiteral("eventdb")); }
+QString libraryFolder(const MAIN& m) { return besideApplication(m, QLatin1String(kEventLibraryFolder)); }
 
 // A chosen row that cannot be imported: nothing stays chosen and the desktop beeps.
 void refuseRow(MAIN& m)

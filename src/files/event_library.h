@@ -8,6 +8,9 @@
 struct MAIN;
 struct EventFile;
 
+// The library's folder beside the application.
+inline constexpr const char* kEventLibraryFolder = "eventdb";
+
 // Lists page td(3) of the library into efname and efga and counts the event
 // files into td(2).
 void fnevsavset(MAIN& m);

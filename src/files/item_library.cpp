@@ -18,7 +18,7 @@ constexpr int kRowsPerPage = 8;
 constexpr int kLibraryItems = 100; // a file's item i goes to item 100 + i
 
 // The folder of the item library.
-QString libraryFolder(const MAIN& m) { return besideApplication(m, QStringLiteral("itemdb")); }
+QString libraryFolder(const MAIN& m) { return besideApplication(m, QLatin1String(kItemLibraryFolder)); }
 
 // The version written in header bytes 5 and 6 as two decimal digits; -1 when they are not digits.
 int headerVersion(std::string_view bytes)

@@ -13,6 +13,9 @@
 struct MAIN;
 struct CatalogueData;
 
+// The library's folder beside the application.
+inline constexpr const char* kItemLibraryFolder = "itemdb";
+
 // Lists page pal(6) of the folder into ifname(0..7) and counts its item
 // files into pal(5).
 void ITset(MAIN& m);

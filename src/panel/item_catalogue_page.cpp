@@ -45,8 +45,9 @@ struct AbilityFilter {
 
 constexpr AbilityFilter kAbilityFilters[] = {
     {Tool, 6, 7, 7},
-    // The tool's second CP ability is held to the same effects as the first.
-    {Tool, 11, 7, 7},
+    // The tool's second CP ability steps through every effect; only its list
+    // keeps to the effects a tool can hold, as the first ability's does.
+    {Tool, 11, 0, 7},
     {Weapon, 2, 12, -1},
     {Weapon, 3, 8, 2},
     {Weapon, 14, 8, 2},

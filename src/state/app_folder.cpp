@@ -10,3 +10,10 @@ QString besideApplication(const MAIN& m, const QString& name)
 {
     return QDir(m.desktop.applicationFolder()).filePath(name);
 }
+
+// Makes the one folder and never its parents; making a folder leaves
+// whatever already stands under that name as it was.
+void makeFolderBesideApplication(const MAIN& m, const QString& name)
+{
+    QDir(m.desktop.applicationFolder()).mkdir(name);
+}

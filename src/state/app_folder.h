@@ -10,3 +10,8 @@ struct MAIN;
 
 // The path of `name` inside the folder beside the application.
 QString besideApplication(const MAIN& m, const QString& name);
+
+// Makes the folder `name` beside the application when nothing of that name
+// is there. Anything already there is left as it is, and a folder that
+// cannot be made is let go without a word.
+void makeFolderBesideApplication(const MAIN& m, const QString& name);

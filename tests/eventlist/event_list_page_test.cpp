@@ -1,8 +1,8 @@
 // The page of ten script lines in the main panel (target 0) and in a pop-up's
 // preview (target 1): where numbers, icons, banners, search markers, the
-// lines' pieces and the capacity line land. The icon, banner and marker sheets
-// are filled with a pattern of our own, so every copied pixel tells where it
-// came from.
+// lines' pieces and the capacity line land. The icon, banner, marker and
+// vehicle sheets are filled with a pattern of our own, so every copied pixel
+// tells where it came from.
 
 #include "eventlist/event_list_page.h"
 
@@ -22,7 +22,7 @@ class EventListPage : public RenderTest {
 protected:
     EventListPage()
     {
-        for (int slot = 0; slot < 3; ++slot) {
+        for (int slot = 0; slot < 4; ++slot) {
             const int n = kPagedSheets[slot];
             QImage& img = m.offp(n).image();
             m.offg(n).flush();
@@ -37,12 +37,13 @@ protected:
         m.offg(kExpected).setFont(QStringLiteral("Osaka"));
     }
 
-    // The patterned colour of pixel (x, y) of GFEVM, GFevnai or GFmvc; GFmvc
-    // has see-through white where RenderTest's sheets have it.
+    // The patterned colour of pixel (x, y) of GFEVM, GFevnai, GFmvc or
+    // GFnorimono; the last two have see-through white where RenderTest's
+    // sheets have it.
     QRgb sheetPixel(int sheet, int x, int y) const
     {
-        const int slot = sheet == GFEVMBuffer ? 10 : sheet == GFevnaiBuffer ? 11 : 12;
-        if (sheet == GFmvcBuffer && patternIsWhite(x, y))
+        const int slot = sheet == GFEVMBuffer ? 10 : sheet == GFevnaiBuffer ? 11 : sheet == GFmvcBuffer ? 12 : 13;
+        if ((sheet == GFmvcBuffer || sheet == GFnorimonoBuffer) && patternIsWhite(x, y))
             return kWhitePixel;
         return 0xFF000000u | QRgb(slot * (1 << 20) + y * m.offp(sheet).width() + x + 1);
     }
@@ -91,7 +92,7 @@ protected:
         return {slot / 255, slot % 255};
     }
 
-    static constexpr int kPagedSheets[3] = {GFEVMBuffer, GFevnaiBuffer, GFmvcBuffer};
+    static constexpr int kPagedSheets[4] = {GFEVMBuffer, GFevnaiBuffer, GFmvcBuffer, GFnorimonoBuffer};
 };
 
 // Twelve lines on page 1 of the main panel: lines 10 and 11 in full, 12..19
@@ -243,6 +244,33 @@ TEST_F(EventListPage, StrokesAndBoxes)
     for (int x : {739, 740, 799, 800}) {
         EXPECT_EQ(at(ScreenBuffer, x, 90), kBlackPixel) << x;
         EXPECT_EQ(at(ScreenBuffer, x, 119), kBlackPixel) << x;
+    }
+}
+
+// A vehicle location line shows the cell of GFnorimono its picture byte
+// names over the banner of type 2, white see-through: cells 8 and 9 as well
+// as 0..6. Byte 10 lies past the sheet's ten cells and leaves the banner bare.
+TEST_F(EventListPage, VehiclePictures)
+{
+    struct Case {
+        int picture;
+        bool drawn;
+    };
+    for (const Case c : {Case{0, true}, {6, true}, {8, true}, {9, true}, {10, false}}) {
+        SCOPED_TRACE("picture " + std::to_string(c.picture));
+        fill(ScreenBuffer, kMarker);
+        fnomainev(m, script({element(8, bytes({2, 0, 0, 0, c.picture}))}), 0);
+        // Row 0 of the main panel's page: the line position (235, 13) is (715, 63).
+        int sheetPixels = 0;
+        for (int dy = 0; dy < 24; ++dy)
+            for (int dx = 0; dx < 24; ++dx) {
+                const QRgb cell = sheetPixel(GFnorimonoBuffer, 24 * c.picture + dx, dy);
+                const bool fromSheet = c.drawn && cell != kWhitePixel;
+                sheetPixels += fromSheet ? 1 : 0;
+                const QRgb expected = fromSheet ? cell : sheetPixel(GFevnaiBuffer, 35 + dx, 60 + 3 + dy);
+                ASSERT_EQ(at(ScreenBuffer, 715 + dx, 63 + dy), expected) << dx << ", " << dy;
+            }
+        EXPECT_EQ(sheetPixels > 0, c.drawn);
     }
 }
 

@@ -138,10 +138,23 @@ TEST_F(ItemCatalogueTest, CpValuesOpenTheirListWithTheFieldThatFiltersIt)
 TEST_F(ItemCatalogueTest, RowsStepWithTheirFilters)
 {
     choose(Tool, 2);
-    item(Tool, 2, 2) = 11; // the second CP ability: stepped like the first
+    item(Tool, 2, 2) = 11;
     item(Tool, 2, 7) = 214;
     pressRow(1);
     EXPECT_EQ(item(Tool, 2, 7), 0);
+    // The first CP ability (type 6) skips the effects a tool cannot hold
+    // (4, 212..214 among them); the second (type 11) steps through every effect.
+    struct Step {
+        int type, from;
+        Keys keys;
+        int to;
+    };
+    for (const Step& s : {Step{6, 3, {}, 5}, {6, 0, kContextual, 211}, {11, 3, {}, 4}, {11, 0, kContextual, 214}}) {
+        item(Tool, 2, 2) = s.type;
+        item(Tool, 2, 7) = s.from;
+        pressRow(1, 100, s.keys);
+        EXPECT_EQ(item(Tool, 2, 7), s.to) << "type " << s.type << " from " << s.from;
+    }
     item(Tool, 2, 6) = 0;
     pressRow(0, 60, kContextual);
     EXPECT_EQ(item(Tool, 2, 6), 8) << "the uses wrap at their maximum";
