@@ -2,6 +2,7 @@
 
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/special_events.h"
 #include "render/buffers.h"
 #include "tables/companion_form_layout.h"
 
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int kCompanionGroup = 1;
-constexpr int kGrid = 5;            // the fields are placed on a grid of 5 pixels
 constexpr int kFieldTextBytes = 50; // a field shows at most this many bytes
 
 struct Cell {
@@ -87,8 +86,8 @@ void drawFields(MAIN& m)
     Graphics& g = m.offg(ScreenBuffer);
     for (int n = 0; n < kCompanionFormFields; ++n) {
         const std::string record = datanpcd(m, n, 0);
-        g.drawString(piece(record, 3, kFieldTextBytes), kGrid * byteAt(record, 1) + 4,
-                     kGrid * byteAt(record, 2) + 2);
+        g.drawString(piece(record, 3, kFieldTextBytes), kCompanionFormGrid * byteAt(record, 1) + 4,
+                     kCompanionFormGrid * byteAt(record, 2) + 2);
     }
 }
 
@@ -97,7 +96,7 @@ void drawFields(MAIN& m)
 // The form of the chosen companion, or nothing for the other groups.
 void drawCompanionForm(MAIN& m)
 {
-    if (m.pal(3) != kCompanionGroup)
+    if (m.pal(3) != Companions)
         return;
     drawFrame(m);
     drawFields(m);
