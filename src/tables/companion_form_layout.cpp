@@ -117,6 +117,16 @@ std::string stars(int v)
 
 } // namespace
 
+// The click box of the field's row, from grid units to pixels.
+CompanionFieldCell companionFieldCell(int field)
+{
+    if (field < 0 || field >= kCompanionFormFields)
+        return {};
+    const FormField& f = kFields[field];
+    constexpr int grid = kCompanionFormGrid;
+    return {grid * f.x1, grid * f.y1, grid * (f.x2 - f.x1), grid * (f.y2 - f.y1)};
+}
+
 // The drawing or click record of one field of the companion form, built anew
 // from the companion's record on every call.
 std::string datanpcd(MAIN& m, int field, int mode)

@@ -17,6 +17,17 @@ inline constexpr int kCompanionFormGrid = 5;
 inline constexpr int kCompanionAttackHeaderBytes = 3;
 inline constexpr int kCompanionAttackTextBytes = 40;
 
+// The cell of a field in pixels from the form's corner: the box that answers
+// its presses, which the form outlines.
+struct CompanionFieldCell {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+// The cell of field `field` (0..39); all zero for a number outside 0..39.
+CompanionFieldCell companionFieldCell(int field);
+
 // Field `field` (0..39) of the form of companion pal(2). Mode 1 gives the
 // click record (x1, x2, y1, y2 in 5-pixel units, the largest value, and for
 // the text fields 31..39 two bytes more, the last the text's length limit);
