@@ -23,12 +23,12 @@ struct PageTarget {
 };
 
 constexpr PageTarget kTargets[2] = {
-    {ScreenBuffer, 480, 50},      // the script area of the main panel
-    {PopupLayerBuffer, 350, 40},  // the list preview inside a pop-up
+    {ScreenBuffer, 480, kScriptPageTop}, // the script area of the main panel
+    {PopupLayerBuffer, 350, 40},         // the list preview inside a pop-up
 };
 
-constexpr int kRows = 10;
-constexpr int kRowHeight = 30;
+constexpr int kRows = kScriptPageLines;
+constexpr int kRowHeight = kScriptLineHeight;
 constexpr int kTypesWithBanner = 32;   // types 0..31 have their banner in GFevnai
 constexpr int kIconSize = 30;
 constexpr int kIconSheetHeight = 150;  // GFEVM: 16 × 5 cells
@@ -44,15 +44,16 @@ void drawIcon(MAIN& m, int buffer, int x, int y, int column, int row)
     const int sy = kIconSize * row;
     if (sy + kIconSize > kIconSheetHeight)
         return;
-    m.offg(buffer).drawPicture(m.offp(GFEVMBuffer), x + 170, y + 10, kIconSize, kIconSize, kIconSize * column, sy,
-                               kIconSize, kIconSize);
+    m.offg(buffer).drawPicture(m.offp(GFEVMBuffer), x + kScriptLineIconLeft, y + kScriptLinePictureTop, kIconSize,
+                               kIconSize, kIconSize * column, sy, kIconSize, kIconSize);
 }
 
 // Copies the left `width` pixels of the GFevnai strip at sheet y `sheetY` to
 // (200, 10) of the line.
 void drawBanner(MAIN& m, int buffer, int x, int y, int sheetY, int width)
 {
-    m.offg(buffer).drawPicture(m.offp(GFevnaiBuffer), x + 200, y + 10, width, 30, 0, sheetY, width, 30);
+    m.offg(buffer).drawPicture(m.offp(GFevnaiBuffer), x + kScriptLineBannerLeft, y + kScriptLinePictureTop, width, 30,
+                               0, sheetY, width, 30);
 }
 
 // Draws one piece of a line at the line whose origin is (x, y).

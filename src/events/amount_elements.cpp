@@ -35,7 +35,7 @@ void openShop(MAIN& m, const ElementClick& c)
         if (recordByte(m, c.slot, p) > kLastItem)
             return;
     m.td(2) = c.slot;
-    openPopup(m, K::ShopGoodsPopup, 440, 55 + 30 * c.row, 15);
+    openPopup(m, K::ShopGoodsPopup, 440, 55 + kScriptLineHeight * c.row, 15);
     for (int i = 0; i <= 8; ++i)
         m.td1(i) = recordByte(m, c.slot, 2 + i);
     for (int i = 10; i <= 17; ++i)
@@ -94,7 +94,7 @@ void cpBranchClick(MAIN& m, const ElementClick& c)
     } else if (c.x >= 160 && c.upper) {
         m.td(2) = 0;
         m.td(3) = c.slot;
-        openPopup(m, K::CpOperationForElementPopup, 180, 40, 30 + 30 * c.row);
+        openPopup(m, K::CpOperationForElementPopup, 180, 40, 30 + kScriptLineHeight * c.row);
     } else {
         fneplus2(m, c.slot, 6, kLastOperation);
     }
@@ -111,7 +111,7 @@ void choiceMessageClick(MAIN& m, const ElementClick& c)
         stepTargetColumn(m, c);
     } else if (c.x <= 159) {
         m.td(2) = c.slot;
-        openPopup(m, K::HeaderMessageGraphicPopup, 315, 40 + 30 * c.row, 30);
+        openPopup(m, K::HeaderMessageGraphicPopup, 315, 40 + kScriptLineHeight * c.row, 30);
     } else {
         openElementTextDialog(m, DialogMode::HeaderElementTextEntry, c.slot, 19, 6,
                               byteLength(m.evea(c.slot)), 5);

@@ -28,7 +28,7 @@ void openComposition(MAIN& m, const ElementClick& c)
 {
     m.td1.fill(0);
     m.td(2) = c.slot;
-    openPopup(m, K::PictureCompositionPopup, 300, 10, 55 + 30 * c.row);
+    openPopup(m, K::PictureCompositionPopup, 300, 10, 55 + kScriptLineHeight * c.row);
     for (int k = 0; k < kLayers; ++k) {
         const int first = 2 + kLayerBytes * k;
         const int kind = recordByte(m, c.slot, first);
@@ -72,7 +72,7 @@ void openCondition(MAIN& m, const ElementClick& c)
             m.td1(15 + i) = r2;
         }
     }
-    openPopup(m, K::ConditionPopup, 220, 55 + 30 * c.row, 15);
+    openPopup(m, K::ConditionPopup, 220, 55 + kScriptLineHeight * c.row, 15);
 }
 
 // Compare condition: two line targets, two value references and a comparison.

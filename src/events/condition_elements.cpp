@@ -92,7 +92,7 @@ void worldItemClick(MAIN& m, const ElementClick& c)
 void openBattleSetting(MAIN& m, const ElementClick& c)
 {
     m.td(2) = c.slot;
-    openPopup(m, K::BattleSettingPopup, 480, 55 + 30 * c.row, 15);
+    openPopup(m, K::BattleSettingPopup, 480, 55 + kScriptLineHeight * c.row, 15);
     for (int i = 0; i <= 6; ++i)
         m.td1(i) = recordByte(m, c.slot, 4 + i);
     const int textLength = recordByte(m, c.slot, 11);

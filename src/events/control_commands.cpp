@@ -1,5 +1,6 @@
 #include "events/control_commands.h"
 
+#include "eventlist/event_list_page.h"
 #include "events/script_editing.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -33,7 +34,7 @@ struct CommandList {
     PopupKind kind;
     bool firstPage;
     int x, y;
-    int tail; // plus 30 pixels a row
+    int tail; // plus a line height a row
 };
 constexpr CommandList kLists[] = {
     {100, K::TransitionForScriptPopup, false, 340, 50, 20},
@@ -84,15 +85,15 @@ void FNeplus(MAIN& m, std::string script, int position, int index)
 void clickControlLine(MAIN& m, const std::string& script, int x, int y, int k)
 {
     const int code = byteAt(script, 2 + 2 * k), parameter = byteAt(script, 3 + 2 * k);
-    const int row = (y - 60) / 30;
-    const bool upper = (y - 60) % 30 < 15;
+    const int row = (y - kScriptLinesPressTop) / kScriptLineHeight;
+    const bool upper = (y - kScriptLinesPressTop) % kScriptLineHeight < kScriptLineUpperHalf;
     const int position = 3 + 2 * k;
     if (x >= kRightCorner && upper) {
         if (const CommandList* list = listOf(code)) {
             if (list->firstPage)
                 m.td(2) = 0;
             m.td(3) = position;
-            openPopup(m, list->kind, list->x, list->y, list->tail + 30 * row);
+            openPopup(m, list->kind, list->x, list->y, list->tail + kScriptLineHeight * row);
             return;
         }
     }

@@ -30,7 +30,7 @@ void openEventTarget(MAIN& m, const ElementClick& c)
     if (!isMapEvent(map, area, number))
         return;
     m.td(2) = c.slot;
-    openPopup(m, K::EventChipTargetPopup, 455, 55 + 30 * c.row, 15);
+    openPopup(m, K::EventChipTargetPopup, 455, 55 + kScriptLineHeight * c.row, 15);
     m.td1(0) = map;
     m.td1(1) = area;
     m.td1(2) = number;
@@ -63,7 +63,7 @@ void eventControlParameters(MAIN& m, const ElementClick& c)
         m.td(2) = 0;
         m.td(3) = c.slot;
         m.td(4) = 6;
-        openPopup(m, K::MoveForElementPopup, 230, 40, 30 + 30 * c.row);
+        openPopup(m, K::MoveForElementPopup, 230, 40, 30 + kScriptLineHeight * c.row);
         break;
     case Move:
         openLocationPicker(m, c, K::SameMapLocationAt6Popup, 190, recordByte(m, c.slot, 2),
@@ -71,7 +71,7 @@ void eventControlParameters(MAIN& m, const ElementClick& c)
         break;
     case Graphic:
         m.td(2) = c.slot;
-        openPopup(m, K::ElementGraphicAltPopup, 205, 40 + 30 * c.row, 30);
+        openPopup(m, K::ElementGraphicAltPopup, 205, 40 + kScriptLineHeight * c.row, 30);
         break;
     case CoordinateTest:
         coordinateTestClick(m, c);
@@ -102,7 +102,7 @@ void openItemBranch(MAIN& m, const ElementClick& c)
 {
     m.gomi = recordHead(m.evea(c.slot), std::max(kItemChoiceHead, byteLength(m.evea(c.slot))));
     m.td(2) = c.slot;
-    openPopup(m, K::ItemBranchPopup, 565, 55 + 30 * c.row, 15);
+    openPopup(m, K::ItemBranchPopup, 565, 55 + kScriptLineHeight * c.row, 15);
 }
 
 // Item choice: five line targets, six item condition triples and a text.

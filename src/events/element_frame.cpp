@@ -15,9 +15,6 @@
 
 namespace {
 
-// A click row is 30 pixels high; its upper 15 hold the upper text line.
-constexpr int kRowHeight = 30;
-constexpr int kUpperHalf = 15;
 // The number dialogs take at most five digits.
 constexpr int kNumberDigits = 5;
 
@@ -70,7 +67,7 @@ void FNevda(MAIN& m, int element, int x, int y)
 {
     if (!inWorldPool(element) || m.evea(element).empty())
         return;
-    const ElementClick click{element, x, y / kRowHeight, y % kRowHeight < kUpperHalf};
+    const ElementClick click{element, x, y / kScriptLineHeight, y % kScriptLineHeight < kScriptLineUpperHalf};
     if (const auto edit = elementType(recordByte(m, element, 1)).click)
         edit(m, click);
 }
@@ -164,7 +161,7 @@ void openItemList(MAIN& m, const ElementClick& c, int left, int position)
     m.td(2) = 0;
     m.td(3) = c.slot;
     m.td(4) = position;
-    openPopup(m, PopupKind::ItemForElementPopup, left, 40, 30 + 30 * c.row);
+    openPopup(m, PopupKind::ItemForElementPopup, left, 40, 30 + kScriptLineHeight * c.row);
 }
 
 void openLocationPicker(MAIN& m, const ElementClick& c, PopupKind kind, int left, int map, int x, int y)
@@ -174,7 +171,7 @@ void openLocationPicker(MAIN& m, const ElementClick& c, PopupKind kind, int left
     if (map > 4 || x >= kMapCells || y >= kMapCells)
         return;
     m.td(2) = c.slot;
-    openPopup(m, kind, left, 50, 20 + 30 * c.row);
+    openPopup(m, kind, left, 50, 20 + kScriptLineHeight * c.row);
     if (map >= 0)
         m.mxy(0) = map;
     m.td(3) = x;

@@ -6,6 +6,7 @@
 // a pop-up or the value-entry dialog for the record).
 
 #include "dialog/entry_dialog.h"
+#include "eventlist/event_list_page.h" // the rows of the list page
 #include "state/popup_kinds.h"
 
 #include <initializer_list>

@@ -38,14 +38,14 @@ void warpClick(MAIN& m, const ElementClick& c)
     } else if (c.x >= 70 && c.x <= 99) {
         m.td(3) = c.slot;
         m.td(4) = 5;
-        openPopup(m, K::TransitionForElementPopup, 370, 50, 10 + 30 * c.row);
+        openPopup(m, K::TransitionForElementPopup, 370, 50, 10 + kScriptLineHeight * c.row);
     } else if (c.x >= 130 && c.x <= 169) {
         fneplus2(m, c.slot, 6, 172);
     } else if (c.x >= 170) {
         m.td(2) = 0;
         m.td(3) = c.slot;
         m.td(4) = 6;
-        openPopup(m, K::SoundForElementPopup, 310, 40, 20 + 30 * c.row);
+        openPopup(m, K::SoundForElementPopup, 310, 40, 20 + kScriptLineHeight * c.row);
     }
 }
 
@@ -77,7 +77,7 @@ void openTerrainPalette(MAIN& m, const ElementClick& c)
             break;
         }
     }
-    openPopup(m, K::TerrainPalettePopup, 60, 40 + 30 * c.row, 30);
+    openPopup(m, K::TerrainPalettePopup, 60, 40 + kScriptLineHeight * c.row, 30);
 }
 
 // Chip change: the cell and its new terrain.
@@ -106,7 +106,7 @@ void messageClick(MAIN& m, const ElementClick& c)
 {
     if (c.x <= 39) {
         m.td(2) = c.slot;
-        openPopup(m, K::MessageGraphicPopup, 195, 40 + 30 * c.row, 30);
+        openPopup(m, K::MessageGraphicPopup, 195, 40 + kScriptLineHeight * c.row, 30);
     } else {
         openElementTextDialog(m, DialogMode::ElementTextEntry, c.slot, 20, 2, 250, 5);
     }
@@ -119,7 +119,7 @@ void pictureChangeClick(MAIN& m, const ElementClick& c)
     constexpr int kHero = 6;
     if (c.x <= 49) {
         m.td(2) = c.slot;
-        openPopup(m, K::ElementGraphicPopup, 205, 40 + 30 * c.row, 30);
+        openPopup(m, K::ElementGraphicPopup, 205, 40 + kScriptLineHeight * c.row, 30);
     } else {
         setRecordByte(m, c.slot, 4, recordByte(m, c.slot, 4) == 0 ? kHero : 0);
     }
@@ -171,7 +171,7 @@ void objectChangeClick(MAIN& m, const ElementClick& c)
         setRecordBytes(m, c.slot, 5, zeroBytes(2));
     } else {
         m.td(2) = c.slot;
-        openPopup(m, K::ObjectSheetPopup, 220, 40 + 30 * c.row, 30);
+        openPopup(m, K::ObjectSheetPopup, 220, 40 + kScriptLineHeight * c.row, 30);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "events/script_editing.h"
 
+#include "eventlist/event_list_page.h"
 #include "state/ranges.h"
 #include "events/control_commands.h"
 #include "events/element_frame.h"
@@ -17,18 +18,18 @@
 
 namespace {
 
-// The script area, in panel coordinates.
-constexpr int kLinesLeft = 200;     // banners and captions of the ten lines
-constexpr int kIconsLeft = 170;     // the icon of each line
-constexpr int kButtonsLeft = 155;   // the two page buttons
-constexpr int kButtonsRight = 178;
-constexpr int kPageBack = 360;      // 24 × 24 each, one under the other
-constexpr int kPageForward = 384;
-constexpr int kRowsTop = 60;
-constexpr int kRowsBottom = 359;
-constexpr int kRowHeight = 30;
+// The script area, in panel coordinates, where the event list renderer draws it.
+constexpr int kLinesLeft = kScriptLineBannerLeft; // banners and captions of the ten lines
+constexpr int kIconsLeft = kScriptLineIconLeft;   // the icon of each line
+constexpr int kButtonsLeft = kScriptPageIconLeft; // the two page buttons
+constexpr int kButtonsRight = kScriptPageIconLeft + kScriptPageIconSize - 1;
+constexpr int kPageBack = kScriptPreviousPageTop;
+constexpr int kPageForward = kScriptNextPageTop;
+constexpr int kRowsTop = kScriptLinesPressTop;
+constexpr int kRowsBottom = kScriptLinesPressTop + kScriptPageLines * kScriptLineHeight - 1;
+constexpr int kRowHeight = kScriptLineHeight;
 constexpr int kLastPage = 9;
-constexpr int kLinesPerPage = 10;
+constexpr int kLinesPerPage = kScriptPageLines;
 
 // The edited script as a sound text: a count byte and exactly two bytes a
 // line. A count that promises more lines than the text holds is cut down to
@@ -123,7 +124,7 @@ void fnevst(MAIN& m, int x, int y, std::string script)
         m.pal(5) = std::max(m.pal(5) - 1, 0);
         return;
     }
-    if (within(x, kButtonsLeft, kButtonsRight) && within(y, kPageForward, kPageForward + 23)) {
+    if (within(x, kButtonsLeft, kButtonsRight) && within(y, kPageForward, kPageForward + kScriptPageIconSize - 1)) {
         m.pal(5) = std::min(m.pal(5) + 1, kLastPage);
         return;
     }

@@ -24,7 +24,7 @@ constexpr int kTabWidth = kItemPanelTabWidth;
 constexpr int kTabsTop = kItemPanelTabsTop;
 constexpr int kButtonWidth = kItemPanelButtonWidth;
 constexpr int kButtonsTop = kItemPanelButtonsTop;
-constexpr int kButtonsPerRow = 4;
+constexpr int kButtonsPerRow = kItemPanelButtonsPerRow;
 
 } // namespace
 
@@ -57,32 +57,33 @@ void fnoeitem(MAIN& m, int x, int y, int range, int buffer)
         g.drawString(std::to_string(m.itemD(kind, d, 6) + 1), x + 250, r + 12);
     }
 
-    g.drawRect(x, y + 410, 280, 15);
+    g.drawRect(x, y + 410, kItemPanelBarWidth, 15);
     g.drawString(kntext(u8"アイテムの種類"), x + 80, y + 422);
     for (int k = 0; k < kKinds; ++k) {
-        g.drawRect(x + kTabWidth * k, y + kTabsTop, kTabWidth, 15);
+        g.drawRect(x + kTabWidth * k, y + kTabsTop, kTabWidth, kItemPanelTabHeight);
         g.drawString(knitem(k), x + kTabWidth * k + 2, y + kTabsTop + 12);
     }
 
-    g.drawRect(x, y + 440, 280, 15);
+    g.drawRect(x, y + 440, kItemPanelBarWidth, 15);
     g.drawString(kntext(u8"登録番号"), x + 80, y + 452);
     const int buttonRows = range == 2 ? 2 : 1;
     for (int q = 0; q < buttonRows; ++q) {
         for (int p = 0; p < kButtonsPerRow; ++p) {
             const int bx = x + kButtonWidth * p;
-            const int by = y + kButtonsTop + 15 * q;
+            const int by = y + kButtonsTop + kItemPanelButtonHeight * q;
             const int first = 25 * p + 100 * (range == 2 ? q : range);
-            g.drawRect(bx, by, kButtonWidth, 15);
+            g.drawRect(bx, by, kButtonWidth, kItemPanelButtonHeight);
             g.drawString(std::to_string(first) + kntext(u8"〜") + std::to_string(first + 24), bx + 5, by + 12);
         }
     }
 
-    knakawaku(m, x + kTabWidth * kind, y + kTabsTop, kTabWidth - 1, 14, buffer);
+    knakawaku(m, x + kTabWidth * kind, y + kTabsTop, kTabWidth - 1, kItemPanelTabHeight - 1, buffer);
     if (copying)
-        knakawaku(m, x + kButtonWidth * m.td(3), y + kButtonsTop, kButtonWidth - 1, 14, buffer);
+        knakawaku(m, x + kButtonWidth * m.td(3), y + kButtonsTop, kButtonWidth - 1, kItemPanelButtonHeight - 1, buffer);
     else
-        knakawaku(m, x + kButtonWidth * (m.pal(1) % kButtonsPerRow), y + kButtonsTop + 15 * (m.pal(1) / kButtonsPerRow),
-                  kButtonWidth - 1, 14, buffer);
+        knakawaku(m, x + kButtonWidth * (m.pal(1) % kButtonsPerRow),
+                  y + kButtonsTop + kItemPanelButtonHeight * (m.pal(1) / kButtonsPerRow), kButtonWidth - 1,
+                  kItemPanelButtonHeight - 1, buffer);
     // The selected row is framed on the screen only, never in a pop-up.
     if (buffer == 0)
         knakawaku(m, 5, kFirstRowTop + kRowHeight * m.pal(2), 219, 14, 0);

@@ -13,10 +13,11 @@ constexpr int kRecordTextStart = 15;  // the packed name and comment lines start
 constexpr int kRecordTextWindow = 100;
 constexpr int kKindMarkBytes = 2;     // one full-width character a kind
 
-// Copies one 24 × 24 arrow of GFiroiro at its own size.
-void drawArrow(MAIN& m, int sx, int sy, int x, int y)
+// Copies one page arrow of GFiroiro at its own size.
+void drawArrow(MAIN& m, int sx, int sy, int y)
 {
-    m.offg(ScreenBuffer).drawPicture(m.offp(GFiroiroBuffer), x, y, 24, 24, sx, sy, 24, 24);
+    constexpr int size = kItemPageArrowSize;
+    m.offg(ScreenBuffer).drawPicture(m.offp(GFiroiroBuffer), kItemPageArrowLeft, y, size, size, sx, sy, size, size);
 }
 
 } // namespace
@@ -32,7 +33,7 @@ void drawScenarioItemList(MAIN& m)
     for (int i = 0; i < kItemRowsPerPage; ++i) {
         const int k = kItemRowsPerPage * m.pal(2) + i;
         const int y = 30 + kItemRowStep * i;
-        g.drawRect(5, kItemRowTop + kItemRowStep * i, 480, 16);
+        g.drawRect(kItemRowLeft, kItemRowTop + kItemRowStep * i, kItemRowWidth, kItemRowStep + 1);
         if (k < 0 || k >= kSlots)
             continue; // a page outside 0..7 has no slots to show
         g.drawString(std::to_string(k), 10, y);
@@ -48,6 +49,6 @@ void drawScenarioItemList(MAIN& m)
         if (kind <= 6)
             g.drawString(piece(kindMarks, kind * kKindMarkBytes + 1, kKindMarkBytes), 180, y);
     }
-    drawArrow(m, 168, 24, 30, 400); // previous page
-    drawArrow(m, 120, 24, 30, 425); // next page
+    drawArrow(m, 168, 24, kItemPreviousPageTop);
+    drawArrow(m, 120, 24, kItemNextPageTop);
 }

@@ -9,8 +9,17 @@ struct MAIN;
 // Rows of the list; the click handling of the left area finds rows and arrows
 // by the same numbers.
 inline constexpr int kItemRowsPerPage = 25;
-inline constexpr int kItemRowTop = 18;   // top of the first row cell
-inline constexpr int kItemRowStep = 15;  // rows share their border lines
+inline constexpr int kItemRowLeft = 5;
+inline constexpr int kItemRowTop = 18;        // top of the first row cell
+inline constexpr int kItemRowStep = 15;       // rows share their border lines
+inline constexpr int kItemRowWidth = 480;
+inline constexpr int kItemRowPressWidth = 400; // only a row's left part takes a press
+
+// The page arrows: 24 × 24 pieces of GFiroiro, previous page over next page.
+inline constexpr int kItemPageArrowLeft = 30;
+inline constexpr int kItemPreviousPageTop = 400;
+inline constexpr int kItemNextPageTop = 425;
+inline constexpr int kItemPageArrowSize = 24;
 
 // Draws the list into the screen buffer at its fixed place on the canvas.
 void drawScenarioItemList(MAIN& m);

@@ -1,5 +1,6 @@
 #include "movies/catalogue_item_clicks.h"
 
+#include "items/item_list_panel.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
@@ -7,19 +8,13 @@
 
 namespace {
 
-// The hit areas of the panel drawn at the canvas corner: the rows from
-// two pixels below their frames, only their first 200 pixels.
-constexpr int kRowsTop = 20;
-constexpr int kRowsBottom = 394;
-constexpr int kRowsRight = 199;
-constexpr int kRowHeight = 15;
-constexpr int kTabsTop = 425;
-constexpr int kTabsBottom = 439;
-constexpr int kTabWidth = 40;
-constexpr int kButtonsTop = 455;
-constexpr int kButtonsBottom = 469;
-constexpr int kButtonWidth = 70;
-constexpr int kTabsAndButtonsRight = 279;
+// The hit areas of the panel drawn at the canvas corner, where it draws them.
+constexpr int kRowsTop = kItemPanelRowPressTop;
+constexpr int kRowsBottom = kItemPanelRowPressTop + kItemPanelRowHeight * kItemPanelRows - 1;
+constexpr int kRowsRight = kItemPanelRowPressWidth - 1;
+constexpr int kTabsBottom = kItemPanelTabsTop + kItemPanelTabHeight - 1;
+constexpr int kButtonsBottom = kItemPanelButtonsTop + kItemPanelButtonHeight - 1;
+constexpr int kTabsAndButtonsRight = kItemPanelBarWidth - 1;
 constexpr int kToolKind = 0; // the tools' ability icon starts at 1
 
 // A row chooses the current item; on the catalogue screen a contextual
@@ -29,7 +24,7 @@ void pressRow(MAIN& m, int r)
     if (inScreenMode(m, ScreenMode::ItemCatalogueMode) && fnakey(m, 1)) {
         m.td(2) = r;
         m.td(3) = 0;
-        openPopup(m, PopupKind::CopyItemPopup, 150, 13, 3005 + kRowHeight * r);
+        openPopup(m, PopupKind::CopyItemPopup, 150, 13, 3005 + kItemPanelRowHeight * r);
         return;
     }
     m.pal(2) = r;
@@ -44,11 +39,11 @@ void pressCatalogueItemList(MAIN& m, int x, int y)
     if (x < 0)
         return;
     if (x <= kRowsRight && y >= kRowsTop && y <= kRowsBottom) {
-        pressRow(m, (y - kRowsTop) / kRowHeight);
-    } else if (x <= kTabsAndButtonsRight && y >= kTabsTop && y <= kTabsBottom) {
-        m.pal(0) = x / kTabWidth;
+        pressRow(m, (y - kRowsTop) / kItemPanelRowHeight);
+    } else if (x <= kTabsAndButtonsRight && y >= kItemPanelTabsTop && y <= kTabsBottom) {
+        m.pal(0) = x / kItemPanelTabWidth;
         m.pal(3) = m.pal(0) == kToolKind ? 1 : 0;
-    } else if (x <= kTabsAndButtonsRight && y >= kButtonsTop && y <= kButtonsBottom) {
-        m.pal(1) = x / kButtonWidth;
+    } else if (x <= kTabsAndButtonsRight && y >= kItemPanelButtonsTop && y <= kButtonsBottom) {
+        m.pal(1) = x / kItemPanelButtonWidth;
     }
 }

@@ -4,6 +4,7 @@
 #include "dialog/entry_modes.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/special_events.h"
 #include "tables/companion_form_layout.h"
 #include "tables/value_stepper.h"
 
@@ -11,21 +12,18 @@
 
 namespace {
 
-constexpr int kCompanionGroup = 1;
-constexpr int kGrid = 5; // click boxes are given in units of 5 pixels
-
 // The fields of the form, by number.
 constexpr int kNumbersRecord = 9;        // fields 0..21: bytes 1..22 of npcc(i, 9)
 constexpr int kLevelField = 2;
 constexpr int kFirstMoveField = 22;      // 22..30: bytes 1..3 of the three special moves
 constexpr int kFirstMoveRecord = 2;      // special moves 1..3 are npcc(i, 2..4)
 constexpr int kMoveKindFields = 25;      // 22..24 are the moves' kinds
-constexpr int kNameField = 31;
+constexpr int kNameField = kCompanionFormFirstTextField;
 constexpr int kShortTextsField = 32;
 constexpr int kFirstMoveTextField = 33;  // 33..35: the moves' texts after their 3 header bytes
 constexpr int kFirstStateTextField = 36;
-constexpr int kMoveHeaderBytes = 3;
-constexpr int kMoveTextBytes = 40;
+constexpr int kMoveHeaderBytes = kCompanionAttackHeaderBytes;
+constexpr int kMoveTextBytes = kCompanionAttackTextBytes;
 constexpr int kCpEffectLimit = 215;      // a move that gives CP steps through the CP effects
 
 // The short texts' length limit.
@@ -94,12 +92,13 @@ void openTextField(MAIN& m, int n, int lengthLimit)
 // The field boxes do not overlap, so at most one field answers a press.
 void pressCompanionForm(MAIN& m, int x, int y)
 {
-    if (m.pal(3) != kCompanionGroup)
+    if (m.pal(3) != Companions)
         return;
     for (int n = 0; n < kCompanionFormFields; ++n) {
         const std::string r = datanpcd(m, n, 1);
-        const bool hit = kGrid * byteAt(r, 1) <= x && x < kGrid * byteAt(r, 2) && kGrid * byteAt(r, 3) <= y &&
-                         y < kGrid * byteAt(r, 4);
+        constexpr int grid = kCompanionFormGrid;
+        const bool hit = grid * byteAt(r, 1) <= x && x < grid * byteAt(r, 2) && grid * byteAt(r, 3) <= y &&
+                         y < grid * byteAt(r, 4);
         if (!hit)
             continue;
         if (n < kNameField)

@@ -8,18 +8,14 @@
 namespace {
 
 constexpr int kPages = 8;
-constexpr int kArrowSize = 24;
-constexpr int kArrowX = 30;
-constexpr int kPreviousPageY = 400;
-constexpr int kNextPageY = 425;
-constexpr int kRowLeft = 5;
-constexpr int kRowRight = 404;
-constexpr int kLastRowBottom = kItemRowTop + kItemRowStep * kItemRowsPerPage - 1; // 392
+constexpr int kRowRight = kItemRowLeft + kItemRowPressWidth - 1;
+constexpr int kLastRowBottom = kItemRowTop + kItemRowStep * kItemRowsPerPage - 1;
 
-// Whether (x, y) lies in the w × h box at (left, top).
-bool inside(int x, int y, int left, int top, int w, int h)
+// Whether (x, y) lies on the page arrow whose top is `top`.
+bool onArrow(int x, int y, int top)
 {
-    return x >= left && x < left + w && y >= top && y < top + h;
+    return x >= kItemPageArrowLeft && x < kItemPageArrowLeft + kItemPageArrowSize && y >= top &&
+           y < top + kItemPageArrowSize;
 }
 
 // A row of the list: the pop-ups get the row, and find the slot through the
@@ -47,10 +43,10 @@ void pressRow(MAIN& m, int row)
 // The arrows first, then the rows; modifiers count only on a row.
 void pressScenarioItemList(MAIN& m, int x, int y)
 {
-    if (inside(x, y, kArrowX, kPreviousPageY, kArrowSize, kArrowSize))
+    if (onArrow(x, y, kItemPreviousPageTop))
         m.pal(2) = m.pal(2) - 1 < 0 ? kPages - 1 : m.pal(2) - 1;
-    else if (inside(x, y, kArrowX, kNextPageY, kArrowSize, kArrowSize))
+    else if (onArrow(x, y, kItemNextPageTop))
         m.pal(2) = m.pal(2) + 1 > kPages - 1 ? 0 : m.pal(2) + 1;
-    else if (x >= kRowLeft && x <= kRowRight && y >= kItemRowTop && y <= kLastRowBottom)
+    else if (x >= kItemRowLeft && x <= kRowRight && y >= kItemRowTop && y <= kLastRowBottom)
         pressRow(m, (y - kItemRowTop) / kItemRowStep);
 }

@@ -17,11 +17,9 @@ namespace {
 constexpr int kButtonsLeft = 815;
 constexpr int kButtonsWidth = 60;
 
-// The page icons: the pieces of GFiroiro and where they stand.
-constexpr int kIconLeft = 635;
-constexpr int kPreviousIconTop = 360;
-constexpr int kNextIconTop = 384;
-constexpr int kIconSize = 24;
+// The page icons on the canvas, where the script editor takes their presses.
+constexpr int kIconLeft = kPanelLeft + kScriptPageIconLeft;
+constexpr int kIconSize = kScriptPageIconSize;
 
 bool scriptIsEmpty(const std::string& script) { return byteAt(script, 1) == 0; }
 
@@ -86,8 +84,8 @@ void drawScriptPageIcons(MAIN& m)
 {
     Graphics& g = m.offg(ScreenBuffer);
     const Picture& iroiro = m.offp(GFiroiroBuffer);
-    g.drawPicture(iroiro, kIconLeft, kPreviousIconTop, kIconSize, kIconSize, 168, 24, kIconSize, kIconSize);
-    g.drawPicture(iroiro, kIconLeft, kNextIconTop, kIconSize, kIconSize, 120, 24, kIconSize, kIconSize);
+    g.drawPicture(iroiro, kIconLeft, kScriptPreviousPageTop, kIconSize, kIconSize, 168, 24, kIconSize, kIconSize);
+    g.drawPicture(iroiro, kIconLeft, kScriptNextPageTop, kIconSize, kIconSize, 120, 24, kIconSize, kIconSize);
 }
 
 // The event list renderer draws page pal(5) at the panel's script rows.
@@ -96,7 +94,7 @@ void drawScriptLines(MAIN& m, const std::string& script) { fnomainev(m, script, 
 // The lines' box comes first, so its top strip y 50..54 is not a button.
 bool pressScriptArea(MAIN& m, int x, int y)
 {
-    if (within(x, 155, 399) && within(y, 50, 449)) {
+    if (within(x, kScriptPageIconLeft, 399) && within(y, kScriptPageTop, 449)) {
         fnevst(m, x, y, editedScript(m));
         return true;
     }

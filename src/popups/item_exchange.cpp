@@ -24,13 +24,11 @@ constexpr int kLongestComment = 255;
 // The catalogue panel stands 5 pixels right of the pop-up's corner and at its
 // top; its rows, tabs and page buttons are taken where the panel draws them.
 constexpr int kPanelLeft = 5;
-constexpr PopupBox kRows{kPanelLeft + 5, 18, 400, 15 * kRowsPerPage};
-constexpr int kRowHeight = 15;
-constexpr PopupBox kTabs{kPanelLeft, 425, 40 * kItemKinds, 15};
-constexpr int kTabWidth = 40;
-constexpr PopupBox kPageButtons{kPanelLeft, 455, 70 * 4, 30};
-constexpr int kPageButtonWidth = 70;
-constexpr int kPageButtonHeight = 15;
+constexpr PopupBox kRows{kPanelLeft + kItemPanelRowLeft, kItemPanelRowTop, kItemPanelRowWidth,
+                         kItemPanelRowHeight * kItemPanelRows};
+constexpr PopupBox kTabs{kPanelLeft, kItemPanelTabsTop, kItemPanelTabWidth * kItemKinds, kItemPanelTabHeight};
+constexpr PopupBox kPageButtons{kPanelLeft, kItemPanelButtonsTop, kItemPanelButtonWidth * kItemPanelButtonsPerRow,
+                                2 * kItemPanelButtonHeight};
 
 // The slot the pop-up was opened on, or -1 when the registers name none.
 int targetSlot(const MAIN& m)
@@ -86,7 +84,7 @@ bool pressItemExchange(MAIN& m, int x, int y)
 {
     if (kRows.contains(x, y)) {
         const bool catalogueShown = within(m.pal(0), 0, kItemKinds - 1) && within(m.pal(1), 0, kPages - 1);
-        const int i = kRowsPerPage * m.pal(1) + (y - kRows.y) / kRowHeight;
+        const int i = kRowsPerPage * m.pal(1) + (y - kRows.y) / kItemPanelRowHeight;
         if (!catalogueShown || targetSlot(m) < 0) {
             fnkoukaon(m, SoundEffect::Refusal);
         } else if (fnakey(m, 1)) {
@@ -104,9 +102,10 @@ bool pressItemExchange(MAIN& m, int x, int y)
             }
         }
     } else if (kTabs.contains(x, y)) {
-        m.pal(0) = (x - kTabs.x) / kTabWidth;
+        m.pal(0) = (x - kTabs.x) / kItemPanelTabWidth;
     } else if (kPageButtons.contains(x, y)) {
-        m.pal(1) = (x - kPageButtons.x) / kPageButtonWidth + 4 * ((y - kPageButtons.y) / kPageButtonHeight);
+        m.pal(1) = (x - kPageButtons.x) / kItemPanelButtonWidth +
+                   kItemPanelButtonsPerRow * ((y - kPageButtons.y) / kItemPanelButtonHeight);
     }
     return false;
 }

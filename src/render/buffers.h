@@ -7,35 +7,9 @@
 // the first click on the title screen (render/sheets.h). Numbers 37 and 38 hold
 // no buffer.
 
-struct MAIN;
+#include "render/sheet_list.h" // the sheet buffers 3..26, named after their sheets
 
-// The opaque buffers that hold one picture sheet each, named after the sheet.
-enum SheetBufferNumber : int {
-    gfEVENTBuffer = 3,
-    GFEVMBuffer = 4,
-    GFevnaiBuffer = 5,
-    GFfdBuffer = 6,
-    gffd2Buffer = 7,
-    gffd3Buffer = 8,
-    gffd4Buffer = 9,
-    gffd5Buffer = 10,
-    GFiroiroBuffer = 11,
-    GFitemABuffer = 12,
-    GFitemPBuffer = 13,
-    GFkaisouBuffer = 14,
-    GFmainbaaBuffer = 15,
-    GFmapSBuffer = 16,
-    GFmovdBuffer = 17,
-    GFmovEBuffer = 18,
-    GFmvcBuffer = 19,
-    GFnorimonoBuffer = 20,
-    GFNPCdBuffer = 21,
-    GFOBJBuffer = 22,
-    GFOBJ2Buffer = 23,
-    gfWitemBuffer = 24,
-    ipgBuffer = 25,
-    TmonSBuffer = 26,
-};
+struct MAIN;
 
 // The see-through scratch buffers that a copied piece passes through: one whole
 // cell per zoom level 1..4 (24, 12, 8, 6 pixels square, buffers 28..31), one

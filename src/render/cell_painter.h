@@ -15,6 +15,7 @@
 #include "platform/picture.h"
 #include "render/composed_cells.h"
 #include "render/row_copies.h"
+#include "render/sheet_list.h"
 
 #include <QColor>
 #include <QRect>
@@ -172,7 +173,7 @@ private:
     void claimTarget();
     static constexpr int kFirstScratch = 28; // the scratch buffers are 28..40
     static constexpr int kScratches = 13;
-    static constexpr int kSheets = 27;       // the sheet buffers are 3..26
+    static constexpr int kSheets = kLastSheetBuffer + 1; // buffers up to the last sheet buffer
 
     // A sheet as this painter copies from it: its rows at a factor, opaque or
     // see-through (with the runs), looked up once per painter. Sheets do not

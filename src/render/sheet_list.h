@@ -1,22 +1,55 @@
 #pragma once
 
 // The 25 picture sheets: their names, the buffers that hold them and their
-// sizes. This list is the one place that says so: the build reads the names
+// sizes. This file is the one place that says so: the build reads the names
 // from it (CMakeLists.txt), the art generator draws each sheet at its size,
-// and the renderer loads them into their buffers.
+// the getters load each sheet by its row, and the painters name the buffers.
 
-#include "render/buffers.h"
+#include <cstddef>
+#include <iterator>
+
+// The opaque buffers that hold one picture sheet each, named after the sheet
+// and numbered in the order of the sheet list below.
+enum SheetBufferNumber : int {
+    gfEVENTBuffer = 3,
+    GFEVMBuffer,
+    GFevnaiBuffer,
+    GFfdBuffer,
+    gffd2Buffer,
+    gffd3Buffer,
+    gffd4Buffer,
+    gffd5Buffer,
+    GFiroiroBuffer,
+    GFitemABuffer,
+    GFitemPBuffer,
+    GFkaisouBuffer,
+    GFmainbaaBuffer,
+    GFmapSBuffer,
+    GFmovdBuffer,
+    GFmovEBuffer,
+    GFmvcBuffer,
+    GFnorimonoBuffer,
+    GFNPCdBuffer,
+    GFOBJBuffer,
+    GFOBJ2Buffer,
+    gfWitemBuffer,
+    ipgBuffer,
+    TmonSBuffer,
+};
+
+// The sheet that has no buffer: the title picture is drawn straight from it.
+inline constexpr int kNoSheetBuffer = -1;
 
 struct SheetInfo {
     const char* name;  // the resource ":/sheets/NAME.PNG"
-    int buffer;        // the buffer it is copied into; -1: drawn directly
+    int buffer;        // the buffer it is copied into, or kNoSheetBuffer
     int width;
     int height;
     bool transparent;  // white is see-through
 };
 
-// One sheet a line, in the order of their buffers (the build parses this
-// layout: keep one `{"name", ...},` a line).
+// One sheet a line, in the order of their buffers, the title picture last
+// (the build parses this layout: keep one `{"name", ...},` a line).
 inline constexpr SheetInfo kSheets[] = {
     {"gfEVENT", gfEVENTBuffer, 400, 400, false},
     {"GFEVM", GFEVMBuffer, 480, 150, false},
@@ -42,5 +75,25 @@ inline constexpr SheetInfo kSheets[] = {
     {"gfWitem", gfWitemBuffer, 400, 400, false},
     {"ipg", ipgBuffer, 200, 60, false},
     {"TmonS", TmonSBuffer, 265, 375, false},
-    {"titleG", -1, 128, 124, true},
+    {"titleG", kNoSheetBuffer, 128, 124, true},
 };
+
+// The sheets with a buffer: buffers 3..26, rows 0..23 of the list.
+inline constexpr int kFirstSheetBuffer = gfEVENTBuffer;
+inline constexpr int kLastSheetBuffer = TmonSBuffer;
+// The row of the title picture.
+inline constexpr int kTitleSheet = kLastSheetBuffer - kFirstSheetBuffer + 1;
+
+// The row of the sheet held in buffer b.
+constexpr const SheetInfo& sheetInBuffer(SheetBufferNumber b) { return kSheets[b - kFirstSheetBuffer]; }
+
+// Whether every row names the buffer its place gives it and the title
+// picture alone has none, so that the enum and the list cannot part.
+consteval bool sheetRowsInBufferOrder()
+{
+    for (int i = 0; i < kTitleSheet; ++i)
+        if (kSheets[i].buffer != kFirstSheetBuffer + i)
+            return false;
+    return kSheets[kTitleSheet].buffer == kNoSheetBuffer && std::size(kSheets) == std::size_t(kTitleSheet) + 1;
+}
+static_assert(sheetRowsInBufferOrder(), "the sheet list must follow the buffer numbers");

@@ -6,21 +6,10 @@
 
 #include <QImage>
 
-#include <cstdlib>
 #include <map>
 #include <string>
-#include <string_view>
 
 namespace {
-
-// The entry of the sheet list for a name; every getter names a listed sheet.
-const SheetInfo& listedSheet(std::string_view name)
-{
-    for (const SheetInfo& s : kSheets)
-        if (name == s.name)
-            return s;
-    std::abort();
-}
 
 // Decodes a sheet from the resources once and keeps it; nullptr (and another
 // try next time) while it cannot be loaded.
@@ -38,8 +27,6 @@ const Picture* loadSheet(const SheetInfo& sheet)
     return &p;
 }
 
-const Picture* loadSheet(std::string_view name) { return loadSheet(listedSheet(name)); }
-
 // The see-through scratch buffers: number, width, height.
 constexpr int kScratchBuffers[][3] = {
     {28, 24, 24}, {29, 12, 12}, {30, 8, 8}, {31, 6, 6}, {32, 24, 12}, {33, 12, 6},
@@ -48,32 +35,33 @@ constexpr int kScratchBuffers[][3] = {
 
 } // namespace
 
-// One getter per sheet; only the title picture is see-through.
-const Picture* gfEVENT() { return loadSheet("gfEVENT"); }
-const Picture* GFEVM() { return loadSheet("GFEVM"); }
-const Picture* GFevnai() { return loadSheet("GFevnai"); }
-const Picture* GFfd() { return loadSheet("GFfd"); }
-const Picture* gffd2() { return loadSheet("gffd2"); }
-const Picture* gffd3() { return loadSheet("gffd3"); }
-const Picture* gffd4() { return loadSheet("gffd4"); }
-const Picture* gffd5() { return loadSheet("gffd5"); }
-const Picture* GFiroiro() { return loadSheet("GFiroiro"); }
-const Picture* GFitemA() { return loadSheet("GFitemA"); }
-const Picture* GFitemP() { return loadSheet("GFitemP"); }
-const Picture* GFkaisou() { return loadSheet("GFkaisou"); }
-const Picture* GFmainbaa() { return loadSheet("GFmainbaa"); }
-const Picture* GFmapS() { return loadSheet("GFmapS"); }
-const Picture* GFmovd() { return loadSheet("GFmovd"); }
-const Picture* GFmovE() { return loadSheet("GFmovE"); }
-const Picture* GFmvc() { return loadSheet("GFmvc"); }
-const Picture* GFnorimono() { return loadSheet("GFnorimono"); }
-const Picture* GFNPCd() { return loadSheet("GFNPCd"); }
-const Picture* GFOBJ() { return loadSheet("GFOBJ"); }
-const Picture* GFOBJ2() { return loadSheet("GFOBJ2"); }
-const Picture* gfWitem() { return loadSheet("gfWitem"); }
-const Picture* ipg() { return loadSheet("ipg"); }
-const Picture* titleG() { return loadSheet("titleG"); }
-const Picture* TmonS() { return loadSheet("TmonS"); }
+// One getter per sheet, each reading its row of the sheet list; only the
+// title picture is see-through.
+const Picture* gfEVENT() { return loadSheet(sheetInBuffer(gfEVENTBuffer)); }
+const Picture* GFEVM() { return loadSheet(sheetInBuffer(GFEVMBuffer)); }
+const Picture* GFevnai() { return loadSheet(sheetInBuffer(GFevnaiBuffer)); }
+const Picture* GFfd() { return loadSheet(sheetInBuffer(GFfdBuffer)); }
+const Picture* gffd2() { return loadSheet(sheetInBuffer(gffd2Buffer)); }
+const Picture* gffd3() { return loadSheet(sheetInBuffer(gffd3Buffer)); }
+const Picture* gffd4() { return loadSheet(sheetInBuffer(gffd4Buffer)); }
+const Picture* gffd5() { return loadSheet(sheetInBuffer(gffd5Buffer)); }
+const Picture* GFiroiro() { return loadSheet(sheetInBuffer(GFiroiroBuffer)); }
+const Picture* GFitemA() { return loadSheet(sheetInBuffer(GFitemABuffer)); }
+const Picture* GFitemP() { return loadSheet(sheetInBuffer(GFitemPBuffer)); }
+const Picture* GFkaisou() { return loadSheet(sheetInBuffer(GFkaisouBuffer)); }
+const Picture* GFmainbaa() { return loadSheet(sheetInBuffer(GFmainbaaBuffer)); }
+const Picture* GFmapS() { return loadSheet(sheetInBuffer(GFmapSBuffer)); }
+const Picture* GFmovd() { return loadSheet(sheetInBuffer(GFmovdBuffer)); }
+const Picture* GFmovE() { return loadSheet(sheetInBuffer(GFmovEBuffer)); }
+const Picture* GFmvc() { return loadSheet(sheetInBuffer(GFmvcBuffer)); }
+const Picture* GFnorimono() { return loadSheet(sheetInBuffer(GFnorimonoBuffer)); }
+const Picture* GFNPCd() { return loadSheet(sheetInBuffer(GFNPCdBuffer)); }
+const Picture* GFOBJ() { return loadSheet(sheetInBuffer(GFOBJBuffer)); }
+const Picture* GFOBJ2() { return loadSheet(sheetInBuffer(GFOBJ2Buffer)); }
+const Picture* gfWitem() { return loadSheet(sheetInBuffer(gfWitemBuffer)); }
+const Picture* ipg() { return loadSheet(sheetInBuffer(ipgBuffer)); }
+const Picture* titleG() { return loadSheet(kSheets[kTitleSheet]); }
+const Picture* TmonS() { return loadSheet(sheetInBuffer(TmonSBuffer)); }
 
 // Makes one sheet buffer and copies its sheet in. The buffer always gets the
 // size of the table, whatever the picture's size: a missing sheet leaves it

@@ -84,9 +84,7 @@ constexpr FormField kFields[kCompanionFormFields] = {
     {WholeText,       8,        0,   0,   72, 23, 50, 96, 20, 24,  57, 27,  7}, // 39 HP state 4
 };
 
-constexpr int kFirstTextField = 31;
-constexpr int kAttackTextFirstByte = 4;
-constexpr int kAttackTextLength = 40;
+constexpr int kAttackTextFirstByte = kCompanionAttackHeaderBytes + 1;
 
 // An attack parameter's text and limit follow the attack kind: 0 the attack
 // style (option kind 6), 1 the strong attack style (7), 5 and 6 a CP effect
@@ -118,6 +116,16 @@ std::string stars(int v)
 }
 
 } // namespace
+
+// The click box of the field's row, from grid units to pixels.
+CompanionFieldCell companionFieldCell(int field)
+{
+    if (field < 0 || field >= kCompanionFormFields)
+        return {};
+    const FormField& f = kFields[field];
+    constexpr int grid = kCompanionFormGrid;
+    return {grid * f.x1, grid * f.y1, grid * (f.x2 - f.x1), grid * (f.y2 - f.y1)};
+}
 
 // The drawing or click record of one field of the companion form, built anew
 // from the companion's record on every call.
@@ -165,14 +173,14 @@ std::string datanpcd(MAIN& m, int field, int mode)
         text = knmojid(record, 0) + knmojid(record, 1) + knmojid(record, 2);
         break;
     case AttackText:
-        text = piece(record, kAttackTextFirstByte, kAttackTextLength);
+        text = piece(record, kAttackTextFirstByte, kCompanionAttackTextBytes);
         break;
     }
 
     if (mode != 1)
         return oneByte(f.c) + oneByte(f.r) + text;
     std::string click = oneByte(f.x1) + oneByte(f.x2) + oneByte(f.y1) + oneByte(f.y2) + oneByte(limit);
-    if (field >= kFirstTextField)
+    if (field >= kCompanionFormFirstTextField)
         click += oneByte(f.byte6) + oneByte(f.byte7);
     return click;
 }

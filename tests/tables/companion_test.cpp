@@ -208,6 +208,31 @@ TEST_F(CompanionFormTest, ClickRectanglesDoNotOverlap)
             hit(m, x, y);
 }
 
+TEST_F(CompanionFormTest, EachFieldsOutlinedCellIsWhereItsPressesLand)
+{
+    for (int field = 0; field < kCompanionFormFields; ++field) {
+        const CompanionFieldCell c = companionFieldCell(field);
+        ASSERT_GT(c.width, 0) << field;
+        ASSERT_GT(c.height, 0) << field;
+        const int right = c.x + c.width - 1, bottom = c.y + c.height - 1;
+        EXPECT_EQ(hit(m, c.x, c.y), field);
+        EXPECT_EQ(hit(m, right, bottom), field);
+        EXPECT_NE(hit(m, right + 1, c.y), field);
+        EXPECT_NE(hit(m, c.x, bottom + 1), field);
+        if (c.x > 0)
+            EXPECT_NE(hit(m, c.x - 1, c.y), field);
+        if (c.y > 0)
+            EXPECT_NE(hit(m, c.x, c.y - 1), field);
+    }
+    // The name's cell, and none for a number outside the form.
+    const CompanionFieldCell name = companionFieldCell(31);
+    EXPECT_EQ(std::vector<int>({name.x, name.y, name.width, name.height}), std::vector<int>({0, 0, 300, 20}));
+    for (int field : {-1, kCompanionFormFields}) {
+        const CompanionFieldCell none = companionFieldCell(field);
+        EXPECT_EQ(std::vector<int>({none.x, none.y, none.width, none.height}), std::vector<int>(4, 0)) << field;
+    }
+}
+
 TEST_F(CompanionFormTest, FieldsAndCompanionsOutsideTheFormGiveTheEmptyText)
 {
     EXPECT_EQ(datanpcd(m, 40, 0), "");

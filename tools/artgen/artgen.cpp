@@ -13,40 +13,45 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
-#include <cstring>
-#include <functional>
+#include <span>
 
 namespace {
 
+// One sheet to write: its row of the sheet list and its picture.
 struct SheetJob {
-    const char* name;
+    const SheetInfo& sheet;
     QImage image;
 };
 
-// Writes one sheet, which must have the size that the sheet list gives it.
+// Writes one sheet under its listed name, which must have the size that the
+// sheet list gives it.
 bool saveSheet(const QString& dir, const SheetJob& job)
 {
-    const SheetInfo* info = nullptr;
-    for (const SheetInfo& s : kSheets)
-        if (std::strcmp(s.name, job.name) == 0)
-            info = &s;
-    if (!info) {
-        std::fprintf(stderr, "artgen: %s is not in the sheet list\n", job.name);
-        return false;
-    }
-    if (job.image.width() != info->width || job.image.height() != info->height) {
-        std::fprintf(stderr, "artgen: %s is %dx%d, expected %dx%d\n", job.name, job.image.width(),
-                     job.image.height(), info->width, info->height);
+    const SheetInfo& info = job.sheet;
+    if (job.image.width() != info.width || job.image.height() != info.height) {
+        std::fprintf(stderr, "artgen: %s is %dx%d, expected %dx%d\n", info.name, job.image.width(),
+                     job.image.height(), info.width, info.height);
         return false;
     }
     // Plain 24-bit RGB: no alpha channel, and no metadata that could vary.
     const QImage rgb = job.image.convertToFormat(QImage::Format_RGB888);
-    if (!rgb.save(dir + "/" + QString::fromLatin1(job.name) + ".PNG", "PNG")) {
-        std::fprintf(stderr, "artgen: cannot write %s\n", job.name);
+    if (!rgb.save(dir + "/" + QString::fromLatin1(info.name) + ".PNG", "PNG")) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", info.name);
         return false;
     }
     return true;
+}
+
+// Whether the jobs draw every listed sheet exactly once.
+bool coversTheList(std::span<const SheetJob> jobs)
+{
+    std::array<int, std::size(kSheets)> drawn{};
+    for (const SheetJob& job : jobs)
+        ++drawn[std::size_t(&job.sheet - kSheets)];
+    return std::ranges::all_of(drawn, [](int n) { return n == 1; });
 }
 
 } // namespace
@@ -73,39 +78,39 @@ int main(int argc, char** argv)
     const QImage people = makeGFNPCd();
 
     const SheetJob jobs[] = {
-        {"gfEVENT", makeGfEVENT(iroiro)},
-        {"GFEVM", makeGFEVM()},
-        {"GFevnai", makeGFevnai()},
-        {"GFfd", chips},
-        {"gffd2", makeGffd2(chips)},
-        {"gffd3", makeGffd3(chips)},
-        {"gffd4", makeGffd4(chips)},
-        {"gffd5", makeGffd5(chips)},
-        {"GFiroiro", iroiro},
-        {"GFitemA", makeGFitemA()},
-        {"GFitemP", makeGFitemP()},
-        {"GFkaisou", makeGFkaisou(iroiro)},
-        {"GFmainbaa", makeGFmainbaa()},
-        {"GFmapS", makeGFmapS()},
-        {"GFmovd", makeGFmovd()},
-        {"GFmovE", makeGFmovE()},
-        {"GFmvc", makeGFmvc()},
-        {"GFnorimono", makeGFnorimono()},
-        {"GFNPCd", people},
-        {"GFOBJ", makeGFOBJ()},
-        {"GFOBJ2", makeGFOBJ2()},
-        {"gfWitem", makeGfWitem(iroiro, people)},
-        {"ipg", makeIpg()},
-        {"titleG", makeTitleG()},
-        {"TmonS", makeTmonS()},
+        {sheetInBuffer(gfEVENTBuffer), makeGfEVENT(iroiro)},
+        {sheetInBuffer(GFEVMBuffer), makeGFEVM()},
+        {sheetInBuffer(GFevnaiBuffer), makeGFevnai()},
+        {sheetInBuffer(GFfdBuffer), chips},
+        {sheetInBuffer(gffd2Buffer), makeGffd2(chips)},
+        {sheetInBuffer(gffd3Buffer), makeGffd3(chips)},
+        {sheetInBuffer(gffd4Buffer), makeGffd4(chips)},
+        {sheetInBuffer(gffd5Buffer), makeGffd5(chips)},
+        {sheetInBuffer(GFiroiroBuffer), iroiro},
+        {sheetInBuffer(GFitemABuffer), makeGFitemA()},
+        {sheetInBuffer(GFitemPBuffer), makeGFitemP()},
+        {sheetInBuffer(GFkaisouBuffer), makeGFkaisou(iroiro)},
+        {sheetInBuffer(GFmainbaaBuffer), makeGFmainbaa()},
+        {sheetInBuffer(GFmapSBuffer), makeGFmapS()},
+        {sheetInBuffer(GFmovdBuffer), makeGFmovd()},
+        {sheetInBuffer(GFmovEBuffer), makeGFmovE()},
+        {sheetInBuffer(GFmvcBuffer), makeGFmvc()},
+        {sheetInBuffer(GFnorimonoBuffer), makeGFnorimono()},
+        {sheetInBuffer(GFNPCdBuffer), people},
+        {sheetInBuffer(GFOBJBuffer), makeGFOBJ()},
+        {sheetInBuffer(GFOBJ2Buffer), makeGFOBJ2()},
+        {sheetInBuffer(gfWitemBuffer), makeGfWitem(iroiro, people)},
+        {sheetInBuffer(ipgBuffer), makeIpg()},
+        {kSheets[kTitleSheet], makeTitleG()},
+        {sheetInBuffer(TmonSBuffer), makeTmonS()},
     };
-    for (const SheetJob& job : jobs)
-        if (!saveSheet(sheetDir, job))
-            return 1;
-    if (std::size(jobs) != std::size(kSheets)) {
+    if (!coversTheList(jobs)) {
         std::fprintf(stderr, "artgen: the sheet list and the painters differ\n");
         return 1;
     }
+    for (const SheetJob& job : jobs)
+        if (!saveSheet(sheetDir, job))
+            return 1;
 
     if (!writeSounds(soundDir, musicDir)) {
         std::fprintf(stderr, "artgen: cannot write the sounds\n");
