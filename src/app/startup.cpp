@@ -1,10 +1,11 @@
 #include "app/startup.h"
 
+#include "state/app_folder.h"
 #include "state/byte_text.h"
 #include "app/frame.h"
 #include "state/main_state.h"
 #include "state/new_world.h"
-#include "files/catalogue_file.h"
+#include "files/file_actions.h"
 #include "platform/desktop.h"
 #include "render/buffers.h"
 
