@@ -6,8 +6,10 @@
 
 #include "state/byte_text.h"
 #include "state/screen_modes.h"
+#include "state/script_view.h"
 #include "files/event_file.h"
 #include "files/event_library.h"
+#include "files/file_actions.h"
 #include "files/value_checks.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include "state/main_state.h"
 #include "state/new_world.h"
 #include "state/sound.h"
-#include "files/map_file.h"
+#include "files/file_actions.h"
 #include "files/scenario_file.h"
 
 namespace {

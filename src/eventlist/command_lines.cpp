@@ -1,7 +1,6 @@
 #include "eventlist/command_lines.h"
 
 #include "eventlist/line_words.h"
-#include "files/value_checks.h"
 #include "items/item_kinds.h"
 #include "state/main_state.h"
 #include "state/table_entry.h"
@@ -201,9 +200,9 @@ EventLine cpEffectLine(MAIN&, const CommandSource& c) { return listed(datacp2(c.
 EventLine bookmarkLine(MAIN&, const CommandSource& c)
 {
     std::string text = num(c.p) + kntext(u8"番のしおり");
-    const int lines = scriptLines(c.script);
-    for (int i = 0; i < lines; ++i) {
-        if (i != c.line && byteAt(c.script, 2 + 2 * i) == kBookmarkCode && byteAt(c.script, 3 + 2 * i) == c.p) {
+    for (int i = 0; i < c.script.size(); ++i) {
+        const ScriptLine other = c.script[i];
+        if (i != c.line && other.b1 == kBookmarkCode && other.b2 == c.p) {
             text += kntext(u8"　※重複");
             break;
         }
@@ -266,10 +265,10 @@ static_assert(std::size(kCommandLines) == kCommands);
 } // namespace
 
 // Looks the code up in the table of builders.
-EventLine commandLine(MAIN& m, int code, int p, int line, std::string_view script)
+EventLine commandLine(MAIN& m, int code, int p, int line, const ScriptView& lines)
 {
     const int t = code - kFirstControlCommand;
     if (t < 0 || t >= kCommands)
         return {};
-    return kCommandLines[t](m, CommandSource{p, line, script});
+    return kCommandLines[t](m, CommandSource{p, line, lines});
 }

@@ -10,5 +10,6 @@
 struct MAIN;
 
 // The pieces of control line `line` with code `code` and parameter `p` of
-// `script`; a code outside 100..121 has no pieces (an empty caption).
-EventLine commandLine(MAIN& m, int code, int p, int line, std::string_view script);
+// the script split into `lines`; a code outside 100..121 has no pieces (an
+// empty caption).
+EventLine commandLine(MAIN& m, int code, int p, int line, const ScriptView& lines);

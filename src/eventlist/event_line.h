@@ -10,6 +10,7 @@
 // page's buffer; a row covers dy 10..39, its banner dx 200..399.
 
 #include "state/byte_text.h"
+#include "state/script_view.h"
 
 #include <string>
 #include <string_view>
@@ -71,9 +72,10 @@ struct ElementSource {
 };
 
 // A control line as its builder reads it: the parameter byte, the line's own
-// number and the whole script (the bookmark command looks at the other lines).
+// number and the lines of the whole script (the bookmark command looks at the
+// other lines).
 struct CommandSource {
     int p = 0;
     int line = 0;
-    std::string_view script;
+    ScriptView script;
 };

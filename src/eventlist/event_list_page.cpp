@@ -3,7 +3,6 @@
 #include "eventlist/command_lines.h"
 #include "eventlist/element_lines.h"
 #include "eventlist/event_line.h"
-#include "files/value_checks.h"
 #include "palette/event_search.h"
 #include "render/buffers.h"
 #include "render/graphic_renderer.h"
@@ -12,6 +11,7 @@
 #include "state/element_pool.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/script_view.h"
 
 namespace {
 
@@ -99,29 +99,29 @@ void drawPieces(MAIN& m, int buffer, int x, int y, const EventLine& line)
 
 // One row: the number, and for a line of the script its search marker,
 // icon, banner and the pieces of its command or element.
-void drawRow(MAIN& m, const std::string& script, int lines, const PageTarget& t, int k, int row)
+void drawRow(MAIN& m, const ScriptView& lines, const PageTarget& t, int k, int row)
 {
     Graphics& g = m.offg(t.buffer);
     const int x = t.x0, y = t.y0 + kRowHeight * row;
     g.drawString(std::to_string(k), x + 152, y + 25);
-    if (k < 0 || k >= lines)
+    if (k < 0 || k >= lines.size())
         return;
 
-    const int b1 = byteAt(script, 2 + 2 * k), b2 = byteAt(script, 3 + 2 * k);
-    if (fnmauspalken2(m, b1, b2))
+    const ScriptLine line = lines[k];
+    if (fnmauspalken2(m, line.b1, line.b2))
         qzdraw(m, t.buffer, kMarkerScratch, GFmvcBuffer, x + 400, y + 18, 174, 6, 12, 12);
 
-    if (b1 >= kFirstControlCommand) {
-        const int c = b1 - kFirstControlCommand;
+    if (line.isCommand()) {
+        const int c = line.b1 - kFirstControlCommand;
         drawIcon(m, t.buffer, x, y, c % 16, c / 16);
-        drawPieces(m, t.buffer, x, y, commandLine(m, b1, b2, k, script));
+        drawPieces(m, t.buffer, x, y, commandLine(m, line.b1, line.b2, k, lines));
         return;
     }
 
     // An element line names its record by a base-255 pair. A reference past
     // the pool or to a free record (only in damaged data) names no element:
     // the row keeps its number alone.
-    const int index = elementReference(b1, b2);
+    const int index = line.element();
     if (index >= m.evea.extent(0) || m.evea(index).empty())
         return;
     const std::string& record = m.evea(index);
@@ -142,9 +142,9 @@ void fnomainev(MAIN& m, const std::string& script, int target)
         return;
     const PageTarget& t = kTargets[target];
     const int page = target == 0 ? m.pal(5) : m.td(7);
-    const int lines = scriptLines(script);
+    const ScriptView lines(script);
     for (int row = 0; row < kRows; ++row)
-        drawRow(m, script, lines, t, kRows * page + row, row);
+        drawRow(m, lines, t, kRows * page + row, row);
     if (target == 0) {
         const std::string capacity = kntext(u8"残り容量") + std::to_string(freeWorldElements(m));
         m.offg(t.buffer).drawString(capacity, t.x0 + 280, t.y0 + 330);

@@ -82,9 +82,10 @@ void FNeplus(MAIN& m, std::string script, int position, int index)
 
 // The upper right corner opens the command's list, the lower right one plays
 // the music or sound; every other click steps the parameter.
-void clickControlLine(MAIN& m, const std::string& script, int x, int y, int k)
+void clickControlLine(MAIN& m, const ScriptView& lines, int x, int y, int k)
 {
-    const int code = byteAt(script, 2 + 2 * k), parameter = byteAt(script, 3 + 2 * k);
+    const ScriptLine line = lines[k];
+    const int code = line.b1, parameter = line.b2;
     const int row = (y - kScriptLinesPressTop) / kScriptLineHeight;
     const bool upper = (y - kScriptLinesPressTop) % kScriptLineHeight < kScriptLineUpperHalf;
     const int position = 3 + 2 * k;
@@ -105,5 +106,5 @@ void clickControlLine(MAIN& m, const std::string& script, int x, int y, int k)
         fnkoukaon(m, parameter);
         return;
     }
-    FNeplus(m, script, position, code - 99);
+    FNeplus(m, lines.wholeLines(), position, code - 99);
 }

@@ -3,7 +3,7 @@
 // The control commands of a script (codes 100..121): the parameter each
 // keeps in its line, how a click steps it, and the list that picks it.
 
-#include "files/value_checks.h"
+#include "state/script_view.h"
 
 #include <string>
 
@@ -19,6 +19,7 @@ int insertedParameter(int code);
 // Steps the parameter at byte `position` of the edited event's script, of the
 // command with code index + 99, and stores the script back.
 void FNeplus(MAIN& m, std::string script, int position, int index);
-// A click on control line k (code c, parameter p) of the script area, in
-// panel coordinates: its list, its preview or a step of its parameter.
-void clickControlLine(MAIN& m, const std::string& script, int x, int y, int k);
+// A click on control line k of the script area, in panel coordinates: its
+// list, its preview or a step of its parameter; a step stores the script's
+// whole lines.
+void clickControlLine(MAIN& m, const ScriptView& lines, int x, int y, int k);

@@ -1,8 +1,8 @@
 #include "events/line_targets.h"
 
-#include "files/value_checks.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/script_view.h"
 
 namespace {
 
@@ -25,13 +25,9 @@ LineTargets targets(std::initializer_list<int> positions, int offset = 0)
     return t;
 }
 
-// The element record that a script line names, or nothing outside the
+// The element record that an element line names, or nothing outside the
 // world's pool.
-std::string* lineRecord(MAIN& m, int c, int p)
-{
-    const int r = c * 255 + p;
-    return r < kWorldElements ? &m.evea(r) : nullptr;
-}
+std::string* lineRecord(MAIN& m, int r) { return r < kWorldElements ? &m.evea(r) : nullptr; }
 
 } // namespace
 
@@ -91,20 +87,22 @@ LineTargets commandLineTargets(int code)
 // other than the tested one that names it, having changed nothing.
 std::string fnevst3(MAIN& m, std::string script, int line, int delta)
 {
-    const int n = scriptLines(script);
-    for (int j = 0; j < n; ++j) {
-        const int c = byteAt(script, 2 + 2 * j), p = byteAt(script, 3 + 2 * j);
+    // A command line's targets are changed in place: the script keeps its
+    // length, so its lines stay where the view sees them.
+    const ScriptView lines(script);
+    for (int j = 0; j < lines.size(); ++j) {
+        const ScriptLine walked = lines[j];
         std::string* holder = nullptr;
         int base = 0; // where the holder's byte 1 lies in its text
         LineTargets t;
-        if (c < kFirstControlCommand) {
-            holder = lineRecord(m, c, p);
+        if (!walked.isCommand()) {
+            holder = lineRecord(m, walked.element());
             if (holder)
                 t = recordLineTargets(*holder);
         } else {
             holder = &script;
             base = 2 * j + 1;
-            t = commandLineTargets(c);
+            t = commandLineTargets(walked.b1);
         }
         for (int i = 0; i < t.count; ++i) {
             // A target byte missing from a short record names no line.

@@ -5,14 +5,14 @@
 #include "events/control_commands.h"
 #include "events/element_frame.h"
 #include "events/line_targets.h"
-#include "files/event_file.h"
-#include "files/value_checks.h"
 #include "palette/event_chips.h"
 #include "state/element_pool.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
+#include "state/script_view.h"
+#include "state/selected_event.h"
 
 #include <algorithm>
 
@@ -30,15 +30,6 @@ constexpr int kRowsBottom = kScriptLinesPressTop + kScriptPageLines * kScriptLin
 constexpr int kRowHeight = kScriptLineHeight;
 constexpr int kLastPage = 9;
 constexpr int kLinesPerPage = kScriptPageLines;
-
-// The edited script as a sound text: a count byte and exactly two bytes a
-// line. A count that promises more lines than the text holds is cut down to
-// the complete lines, so no line is read past the end.
-std::string wholeLines(const std::string& script)
-{
-    const int n = scriptLines(script);
-    return oneByte(n) + piece(script, 2, 2 * n);
-}
 
 // The two bytes of a new line for the palette's selection, or nothing when
 // the pool has no free record for an element.
@@ -58,10 +49,14 @@ std::string newLine(MAIN& m)
 
 // Deletes line k; a contextual click first asks whether another line names
 // it (refused with a pop-up) and then moves the targets behind it.
-void deleteLine(MAIN& m, std::string script, int k)
+void deleteLine(MAIN& m, const ScriptView& lines, int k)
 {
-    if (k >= scriptLines(script))
+    if (k >= lines.size())
         return;
+    // Moving the targets changes only the parameters of command lines, never
+    // which element line k names.
+    const ScriptLine deleted = lines[k];
+    std::string script = lines.wholeLines();
     if (fnakey(m, 1)) {
         if (fnevst3(m, script, k, 0).empty()) {
             m.td(2) = 0;
@@ -70,8 +65,7 @@ void deleteLine(MAIN& m, std::string script, int k)
         }
         script = fnevst3(m, script, k, -1);
     }
-    const int c = byteAt(script, 2 + 2 * k), p = byteAt(script, 3 + 2 * k);
-    if (const int r = elementReference(c, p); r >= 0 && r < kWorldElements)
+    if (const int r = deleted.element(); r >= 0 && r < kWorldElements)
         m.evea(r).clear();
     script.erase(std::size_t(1 + 2 * k), 2);
     FNevp1(m, script, -1);
@@ -79,14 +73,15 @@ void deleteLine(MAIN& m, std::string script, int k)
 
 // Inserts a line of the palette's selection before line k, or appends it
 // below the last line; a contextual click moves the targets at or behind k.
-void insertLine(MAIN& m, std::string script, int k)
+void insertLine(MAIN& m, const ScriptView& lines, int k)
 {
-    const int n = scriptLines(script);
+    const int n = lines.size();
     if (n >= kMaxScriptLines)
         return;
     const std::string line = newLine(m);
     if (line.empty())
         return;
+    std::string script = lines.wholeLines();
     if (k < n) {
         if (fnakey(m, 1))
             script = fnevst3(m, script, k - 1, +1);
@@ -98,15 +93,15 @@ void insertLine(MAIN& m, std::string script, int k)
 }
 
 // A click on line k of the page: its element's editor or its command's rules.
-void clickLine(MAIN& m, const std::string& script, int x, int y, int k)
+void clickLine(MAIN& m, const ScriptView& lines, int x, int y, int k)
 {
-    if (k >= scriptLines(script))
+    if (k >= lines.size())
         return;
-    const int c = byteAt(script, 2 + 2 * k), p = byteAt(script, 3 + 2 * k);
-    if (c < kFirstControlCommand)
-        FNevda(m, c * 255 + p, x - kLinesLeft, y - kRowsTop);
-    else if (c <= kLastCommand)
-        clickControlLine(m, script, x, y, k);
+    const ScriptLine line = lines[k];
+    if (!line.isCommand())
+        FNevda(m, line.element(), x - kLinesLeft, y - kRowsTop);
+    else if (line.b1 <= kLastCommand)
+        clickControlLine(m, lines, x, y, k);
 }
 
 } // namespace
@@ -133,13 +128,15 @@ void fnevst(MAIN& m, int x, int y, std::string script)
     const int k = kLinesPerPage * m.pal(5) + (y - kRowsTop) / kRowHeight;
     if (k < 0)
         return;
-    script = wholeLines(script);
+    // The script is split into its lines once; an edit stores only its whole
+    // lines, with a count byte that promises no more than they are.
+    const ScriptView lines(script);
     if (x >= kLinesLeft)
-        clickLine(m, script, x, y, k);
+        clickLine(m, lines, x, y, k);
     else if (m.pal(0) == kDeleteToolChip)
-        deleteLine(m, script, k);
+        deleteLine(m, lines, k);
     else
-        insertLine(m, script, k);
+        insertLine(m, lines, k);
 }
 
 // The count byte becomes the old count plus delta; the rest stays.

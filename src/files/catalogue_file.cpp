@@ -1,14 +1,10 @@
 #include "files/catalogue_file.h"
 
 #include "state/byte_text.h"
-#include "state/error_report.h"
 #include "state/main_state.h"
 #include "state/new_world.h"
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
-#include "platform/desktop.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -68,10 +64,10 @@ void readItemEntries(ByteReader& r, CatalogueData& out)
 // Reads the header, the chip memories and the entries; a file that ends early is short.
 FileResult readCatalogueFile(std::string_view bytes, std::string_view tag, CatalogueData& out)
 {
-    if (bytes.substr(0, kTagBytes) != tag.substr(0, kTagBytes) || tag.size() < std::size_t(kTagBytes))
+    std::optional<ByteReader> tagged = readerAfterTag(bytes, tag);
+    if (!tagged)
         return {FileFailure::WrongTag};
-    ByteReader r(bytes);
-    r.skip(kTagBytes);
+    ByteReader& r = *tagged;
     for (int& chip : out.chipMemories)
         chip = std::max(r.readInt16() + kChipMemoryOffset, -1);
     readItemEntries(r, out);
@@ -111,32 +107,23 @@ std::string catalogueFileBytes(const MAIN& m)
     return w.take();
 }
 
-// Reads "item02" at start; the catalogue changes only when the whole file was
-// read. A missing file or one with another header is passed over quietly.
-bool fndatasl(MAIN& m, const QString& path, std::string_view tag)
+// The catalogue changes only when the whole file was read.
+FileResult loadCatalogue(MAIN& m, const QString& path, std::string_view tag)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
     auto data = std::make_unique<CatalogueData>();
     const auto read = [&](std::string_view bytes) { return readCatalogueFile(bytes, tag, *data); };
     const FileResult loaded = loadFile(path, kWholeFile, read);
-    if (!loaded.ok()) {
-        if (loaded.failure != FileFailure::WrongTag)
-            knerr(m, kOpenFailedMessage);
-        return false;
-    }
+    if (!loaded.ok())
+        return loaded;
     for (int n = 0; n < kChipMemories; ++n)
         m.qzmap(n) = data->chipMemories[std::size_t(n)];
     putItemEntries(m, *data, 0);
-    return true;
+    return loaded;
 }
 
-// Keeps the catalogue and the chip memories for the next run, then quits; a
-// failed save shows the error window first.
-void Event_Close(MAIN& m)
+// Writes "item02" beside the application.
+FileResult saveCatalogue(const MAIN& m)
 {
     const QString path = besideApplication(m, QString::fromLatin1(kCatalogueFileName));
-    if (!saveWholeFile(path, catalogueFileBytes(m)).ok())
-        knerr(m, kSaveFailedMessage);
-    m.desktop.quit();
+    return saveWholeFile(path, catalogueFileBytes(m));
 }

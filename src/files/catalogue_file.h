@@ -48,11 +48,10 @@ void putItemEntries(MAIN& m, const CatalogueData& d, int first);
 // The bytes of "item02" for the catalogue and chip memories of the world.
 std::string catalogueFileBytes(const MAIN& m);
 
-// Reads the chip memories and items 0..99 of every kind from the file at
-// `path` when it begins with `tag`; answers whether it did. A damaged file
-// changes nothing, answers false and shows the error window.
-bool fndatasl(MAIN& m, const QString& path, std::string_view tag);
-
-// The main window's close: writes "item02" (a failure shows the error
-// window) and ends the program.
-void Event_Close(MAIN& m);
+// Reads the catalogue file at `path`, which must begin with `tag`, and only
+// when it was read whole puts its chip memories and items 0..99 of every
+// kind into the world.
+FileResult loadCatalogue(MAIN& m, const QString& path, std::string_view tag);
+// Writes the catalogue and the chip memories of the world into "item02"
+// beside the application.
+FileResult saveCatalogue(const MAIN& m);

@@ -1,12 +1,14 @@
 #include "files/event_library.h"
 
 #include "state/byte_text.h"
+#include "state/element_pool.h"
 #include "state/main_state.h"
+#include "state/script_view.h"
+#include "state/selected_event.h"
 #include "files/event_file.h"
 #include "files/file_encodings.h"
 #include "files/value_checks.h"
 #include "platform/cp932.h"
-#include "platform/desktop.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,13 +23,6 @@ constexpr qint64 kEventFileHeadBytes = 6 + 2 + 32767 + 4;
 
 // The folder of the event library.
 QString libraryFolder(const MAIN& m) { return besideApplication(m, QLatin1String(kEventLibraryFolder)); }
-
-// A chosen row that cannot be imported: nothing stays chosen and the desktop beeps.
-void refuseRow(MAIN& m)
-{
-    m.td(4) = -1;
-    m.desktop.beep();
-}
 
 } // namespace
 
@@ -61,22 +56,23 @@ void fnevsavset(MAIN& m)
 }
 
 // Reads the chosen library file whole and, when it is sound, makes it slot 1.
-void importStoredEvent(MAIN& m)
+std::optional<FileResult> importChosenEvent(MAIN& m)
 {
     const int row = m.td(4);
     if (row < 0 || row >= kRowsPerPage || m.efname(row, 0).empty())
-        return;
+        return std::nullopt;
     const QString folder = libraryFolder(m);
     if (!QFileInfo(folder).isDir())
-        return;
+        return std::nullopt;
     const QString path = storedFilePath(folder, m.efname(row, 0));
+    if (!QFileInfo(path).isFile())
+        return FileResult(FileFailure::CannotOpen, path);
     EventFile file;
     const auto read = [&](std::string_view bytes) { return readEventFile(bytes, file); };
-    if (!QFileInfo(path).isFile() || !loadFile(path, kLargestEventFile, read).ok()) {
-        refuseRow(m);
-        return;
-    }
-    putIntoSlot1(m, file);
+    FileResult loaded = loadFile(path, kLargestEventFile, read);
+    if (loaded.ok())
+        putIntoSlot1(m, file);
+    return loaded;
 }
 
 // Slot 1 takes the file's event; element line i gets record 10000 + i.
@@ -109,19 +105,18 @@ void copyCurrentEvent(MAIN& m)
     const std::optional<CurrentEvent> ev = currentEvent(m);
     if (!ev)
         return;
-    const int n = scriptLines(ev->script);
-    std::string script = oneByte(n);
+    const ScriptView lines(ev->script);
+    std::string script = oneByte(lines.size());
     int records = 0;
-    for (int i = 0; i < n; ++i) {
-        const int b1 = byteAt(ev->script, 2 * i + 2), b2 = byteAt(ev->script, 2 * i + 3);
-        const int ref = elementReference(b1, b2);
-        if (ref < 0) {
-            script += oneByte(b1) + oneByte(b2);
+    for (int i = 0; i < lines.size(); ++i) {
+        const ScriptLine line = lines[i];
+        if (line.isCommand()) {
+            script += oneByte(line.b1) + oneByte(line.b2);
             continue;
         }
         const int k = kSlot2Records + i;
         script += pair255(k);
-        m.evea(k) = elementRecord(m, ref);
+        m.evea(k) = elementRecord(m, line.element());
         ++records;
     }
     m.copyev(2) = script;
@@ -133,38 +128,32 @@ void copyCurrentEvent(MAIN& m)
 
 // Finds a record and a free pool record for every element line before
 // anything is written, so a paste either completes or changes nothing.
-void fnevspst(MAIN& m)
+bool pasteSlot1(MAIN& m)
 {
-    if (!currentEvent(m))
-        return;
     const std::string& source = m.copyev(0);
-    const int n = scriptLines(source);
+    const ScriptView lines(source);
     std::vector<int> records;
-    for (int i = 0; i < n; ++i) {
-        const int ref = elementReference(byteAt(source, 2 * i + 2), byteAt(source, 2 * i + 3));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int ref = lines[i].element();
         if (ref < 0)
             continue;
-        if (elementRecord(m, ref).empty()) {
-            m.desktop.beep();
-            return;
-        }
+        if (elementRecord(m, ref).empty())
+            return false;
         records.push_back(ref);
     }
     std::vector<int> freeSlots;
     for (int k = 0; k < kWorldElements && freeSlots.size() < records.size(); ++k)
         if (m.evea(k).empty())
             freeSlots.push_back(k);
-    if (freeSlots.size() < records.size()) {
-        m.desktop.beep();
-        return;
-    }
+    if (freeSlots.size() < records.size())
+        return false;
 
-    std::string script = oneByte(n);
+    std::string script = oneByte(lines.size());
     std::size_t next = 0;
-    for (int i = 0; i < n; ++i) {
-        const int b1 = byteAt(source, 2 * i + 2), b2 = byteAt(source, 2 * i + 3);
-        if (elementReference(b1, b2) < 0) {
-            script += oneByte(b1) + oneByte(b2);
+    for (int i = 0; i < lines.size(); ++i) {
+        const ScriptLine line = lines[i];
+        if (line.isCommand()) {
+            script += oneByte(line.b1) + oneByte(line.b2);
         } else {
             const int k = freeSlots[next];
             m.evea(k) = m.evea(records[next]);
@@ -173,4 +162,5 @@ void fnevspst(MAIN& m)
         }
     }
     putIntoCurrentEvent(m, script, m.copyev(1), m.copyevd(0), checkedGraphicCode(m.copyevd(1)));
+    return true;
 }

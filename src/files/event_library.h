@@ -5,6 +5,10 @@
 // clipboard: slot 1, the source of every paste, filled by importing a
 // library file; slot 2, the temporary copy of an event of the world.
 
+#include "files/file_encodings.h"
+
+#include <optional>
+
 struct MAIN;
 struct EventFile;
 
@@ -14,16 +18,17 @@ inline constexpr const char* kEventLibraryFolder = "eventdb";
 // Lists page td(3) of the library into efname and efga and counts the event
 // files into td(2).
 void fnevsavset(MAIN& m);
-// Pastes slot 1 into the current event, giving each of its element lines a
-// free record of the world's element pool. The paste is checked first: when
-// an element line has no record to copy, or the pool has too few free
-// records, nothing changes and the desktop beeps.
-void fnevspst(MAIN& m);
+// Pastes slot 1 into the current event (which must be there), giving each of
+// its element lines a free record of the world's element pool. The paste is
+// checked first: when an element line has no record to copy, or the pool has
+// too few free records, nothing changes and the answer is false.
+bool pasteSlot1(MAIN& m);
 
-// Imports the listed file of row td(4) into slot 1 (fnevsav(1)). A file that
-// has gone, carries another tag or is damaged leaves the clipboard as it
-// was, sets td(4) to -1 and beeps.
-void importStoredEvent(MAIN& m);
+// Imports the listed file of row td(4) into slot 1, only when it was read
+// whole. Nothing when no row is chosen or the library folder is gone; a
+// failure when the chosen file has gone (CannotOpen), carries another tag or
+// is damaged, the clipboard then left as it was.
+std::optional<FileResult> importChosenEvent(MAIN& m);
 // Copies the current event into slot 2 (fnevsav(2)).
 void copyCurrentEvent(MAIN& m);
 // Puts a read event file into slot 1 and its records 10000 + i.

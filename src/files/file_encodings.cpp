@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kPages = 16;
 // Only the first 250 bytes of the comment record are searched for the base file name.
 constexpr int kBaseNameSearchBytes = 250;
 
@@ -22,6 +21,16 @@ constexpr int kBaseNameSearchBytes = 250;
 
 // A reader that ran out of bytes somewhere read a short file.
 FileResult readResult(const ByteReader& r) { return r.isShort() ? FileResult{FileFailure::Short} : FileResult{}; }
+
+// Checks the tag and steps over it.
+std::optional<ByteReader> readerAfterTag(std::string_view bytes, std::string_view tag)
+{
+    if (tag.size() < std::size_t(kTagBytes) || bytes.substr(0, kTagBytes) != tag.substr(0, kTagBytes))
+        return std::nullopt;
+    ByteReader r(bytes);
+    r.skip(kTagBytes);
+    return r;
+}
 
 // Appends a text with its 16-bit length in front.
 void writeCounted(ByteWriter& w, std::string_view text)
@@ -38,25 +47,6 @@ void writePairLowFirst(ByteWriter& w, int v)
 {
     w.writeByte(v % 255);
     w.writeByte(v / 255);
-}
-
-// Packs the page flags of a map event, page 0 first, so page 0 ends up in the highest bit.
-int pageMask(const MAIN& m, int map, int area, int k)
-{
-    const bool* const flags = &m.mids(map, area, k, 0); // the sixteen flags lie side by side
-    int v = 0;
-    for (int p = 0; p < kPages; ++p)
-        v = 2 * v + (flags[p] ? 1 : 0);
-    return v;
-}
-
-// Unpacks a page mask into the flags of a map event: flag p is bit 15 - p.
-void setPageFlags(MAIN& m, int map, int area, int k, int mask)
-{
-    bool* const flags = &m.mids(map, area, k, 0); // the sixteen flags lie side by side
-    const int bits = std::max(mask, 0); // a negative mask sets no flag
-    for (int p = 0; p < kPages; ++p)
-        flags[p] = (bits >> (kPages - 1 - p)) & 1;
 }
 
 // The world's base file name, the stem of every suggested file name.

@@ -2,8 +2,8 @@
 
 // The pieces every file of the editor is built from: the six-byte tags,
 // counted texts, the base-255 pairs of the cell blocks (low byte first), the
-// page mask of a map event, the base file name that suggested file names
-// start from, and the one way files are read, saved and listed.
+// base file name that suggested file names start from, and the one way files
+// are read, saved and listed.
 //
 // Readers work on the bytes of a whole file held in memory (ByteReader), so
 // they can be driven from a buffer as well as from a file.
@@ -56,6 +56,11 @@ inline constexpr int kTagBytes = 6;
 inline constexpr std::string_view kMapFileTag = "mapmap";
 inline constexpr std::string_view kEventFileTag = "vxqevd";
 
+// A reader of `bytes` set past their tag, where every reader of a tagged
+// file starts; nothing when the first six bytes are not `tag` (a tag shorter
+// than six bytes matches no file), which the reader answers as WrongTag.
+std::optional<ByteReader> readerAfterTag(std::string_view bytes, std::string_view tag);
+
 // Counted bytes: the length as a 16-bit integer, then the bytes.
 void writeCounted(ByteWriter& w, std::string_view text);
 // Reads counted bytes. A length below 1 reads nothing more and gives `empty`.
@@ -74,11 +79,6 @@ inline std::string_view readCountedView(ByteReader& r, std::string_view empty = 
 void writePairLowFirst(ByteWriter& w, int v);
 // The value of the low-first pair at 1-based position p of t.
 inline int pairLowFirstAt(std::string_view t, int p) { return byteAt(t, p) + 255 * byteAt(t, p + 1); }
-
-// The sixteen page flags of map event (map, area, k) as one mask, page 0 the
-// highest bit.
-int pageMask(const MAIN& m, int map, int area, int k);
-void setPageFlags(MAIN& m, int map, int area, int k, int mask);
 
 // The base file name: field 4 of the comment record wname(1), taken from
 // its first 250 bytes.

@@ -1,6 +1,5 @@
 #include "files/item_library.h"
 
-#include "state/error_report.h"
 #include "state/main_state.h"
 #include "files/catalogue_file.h"
 #include "platform/byte_stream.h"
@@ -63,28 +62,22 @@ FileResult readItemLibraryFile(std::string_view bytes, CatalogueData& out)
     return readResult(r);
 }
 
-// Loads the clicked file's items into the library items 100..199. A file of
-// another version loads nothing quietly; one that cannot be read whole
-// shows the error window.
-bool ITload(MAIN& m)
+// Loads the clicked file's items into the library items 100..199.
+std::optional<FileResult> loadMarkedItemFile(MAIN& m)
 {
     const int row = m.pal(4);
     if (row < 1 || row > kRowsPerPage || m.ifname(row - 1).empty())
-        return false;
+        return std::nullopt;
     const QString folder = libraryFolder(m);
     if (!QFileInfo(folder).isDir())
-        return false;
+        return std::nullopt;
     const QString path = storedFilePath(folder, m.ifname(row - 1));
     if (!QFileInfo(path).isFile())
-        return false;
+        return std::nullopt;
     auto data = std::make_unique<CatalogueData>();
     const auto read = [&](std::string_view bytes) { return readItemLibraryFile(bytes, *data); };
     const FileResult loaded = loadFile(path, kWholeFile, read);
-    if (loaded.ok()) {
+    if (loaded.ok())
         putItemEntries(m, *data, kLibraryItems);
-        return true;
-    }
-    if (loaded.failure != FileFailure::WrongTag)
-        knerr(m, kOpenFailedMessage);
-    return false;
+    return loaded;
 }

@@ -8,6 +8,7 @@
 
 #include "files/file_encodings.h"
 
+#include <optional>
 #include <string_view>
 
 struct MAIN;
@@ -19,10 +20,10 @@ inline constexpr const char* kItemLibraryFolder = "itemdb";
 // Lists page pal(6) of the folder into ifname(0..7) and counts its item
 // files into pal(5).
 void ITset(MAIN& m);
-// Loads the file of the marked row pal(4) (1..8) into items 100..199. A
-// damaged file changes nothing and shows the error window. True when the
-// file's items were taken in.
-bool ITload(MAIN& m);
+// Loads the file of the marked row pal(4) (1..8) into items 100..199, only
+// when it was read whole; a file of another version loads nothing (WrongTag).
+// Nothing when no listed file is marked or the marked one is not there.
+std::optional<FileResult> loadMarkedItemFile(MAIN& m);
 
 // Reads an item library file held in memory. A file of another version is
 // WrongTag: it is listed but loads nothing. One that ends early is Short.

@@ -1,12 +1,9 @@
 #include "files/map_file.h"
 
 #include "state/byte_text.h"
-#include "state/error_report.h"
-#include "state/shell.h"
 #include "state/main_state.h"
 #include "files/map_blocks.h"
 #include "platform/byte_stream.h"
-#include "platform/desktop.h"
 
 #include <algorithm>
 #include <memory>
@@ -37,10 +34,10 @@ std::string mapFileBytes(const MAIN& m, int map)
 // Reads the tag and the four blocks; a size class outside 0..4 refuses the file.
 FileResult readMapFile(std::string_view bytes, MapBlocks& out)
 {
-    if (bytes.substr(0, kTagBytes) != kMapFileTag)
+    std::optional<ByteReader> tagged = readerAfterTag(bytes, kMapFileTag);
+    if (!tagged)
         return {FileFailure::WrongTag};
-    ByteReader r(bytes);
-    r.skip(kTagBytes);
+    ByteReader& r = *tagged;
     if (FileResult header = readMapHeader(r, out); !header.ok())
         return header;
     readTerrainGrid(r, out);
@@ -59,34 +56,22 @@ QString mapSuggestedName(const MAIN& m)
     return dialogFileName(name + ".txt");
 }
 
-// Exports the current map; a cancelled dialog does nothing, a failed save
-// shows the error window.
-bool _saveM_Action(MAIN& m)
+// Exports the current map.
+FileResult saveCurrentMap(const MAIN& m, const QString& path)
 {
-    const QString path = m.desktop.chooseFileToSave(mapSuggestedName(m));
-    if (!path.isEmpty() && !saveWholeFile(path, mapFileBytes(m, currentMap(m))).ok())
-        knerr(m, kSaveFailedMessage);
-    return false;
+    return saveWholeFile(path, mapFileBytes(m, currentMap(m)));
 }
 
-// Imports a single-map file into the current map. A file of another kind is
-// passed over quietly; one that cannot be read whole shows the error window.
-bool _lordM_Action(MAIN& m)
+// Imports a single-map file into the current map.
+FileResult loadIntoCurrentMap(MAIN& m, const QString& path)
 {
-    const QString path = m.desktop.chooseFileToOpen();
-    if (!path.isEmpty()) {
-        auto map = std::make_unique<MapBlocks>();
-        // The map takes what was read while the file's bytes are at hand.
-        const auto read = [&](std::string_view bytes) {
-            FileResult result = readMapFile(bytes, *map);
-            if (result.ok())
-                putMapBlocks(m, currentMap(m), *map, false);
-            return result;
-        };
-        const FileResult loaded = loadFile(path, kLargestMapFile, read);
-        if (!loaded.ok() && loaded.failure != FileFailure::WrongTag)
-            knerr(m, kOpenFailedMessage);
-    }
-    recomposeFrame(m);
-    return false;
+    auto map = std::make_unique<MapBlocks>();
+    // The map takes what was read while the file's bytes are at hand.
+    const auto read = [&](std::string_view bytes) {
+        FileResult result = readMapFile(bytes, *map);
+        if (result.ok())
+            putMapBlocks(m, currentMap(m), *map, false);
+        return result;
+    };
+    return loadFile(path, kLargestMapFile, read);
 }

@@ -14,14 +14,13 @@
 struct MAIN;
 struct MapBlocks;
 
-// "マップを保存": writes the current map into a single-map file chosen in
-// the save dialog. A failed write shows the error window.
-bool _saveM_Action(MAIN& m);
-// "マップを開く": replaces the current map by the map of a single-map file
-// chosen in the open dialog; cells beyond the imported size keep what they
-// held. A damaged file, or one whose size class is outside 0..4, changes
-// nothing and shows the error window. Ends by recomposing the frame.
-bool _lordM_Action(MAIN& m);
+// Writes the current map mxy(0) into the single-map file at `path`.
+FileResult saveCurrentMap(const MAIN& m, const QString& path);
+// Replaces the current map by the map of the single-map file at `path`, only
+// when the whole file was read; cells beyond the imported size keep what
+// they held. A damaged file, or one whose size class is outside 0..4,
+// changes nothing.
+FileResult loadIntoCurrentMap(MAIN& m, const QString& path);
 
 // The bytes of the single-map file of map `map`.
 std::string mapFileBytes(const MAIN& m, int map);

@@ -1,13 +1,9 @@
 #include "files/scenario_file.h"
 
 #include "state/byte_text.h"
-#include "state/error_report.h"
-#include "state/shell.h"
 #include "state/main_state.h"
-#include "state/popup_life.h"
 #include "files/file_encodings.h"
 #include "files/scenario_format.h"
-#include "platform/desktop.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,13 +14,13 @@ namespace {
 
 constexpr int kLongestStem = 25; // "LV00-" and the base file name together
 
-// Reads, checks and puts the scenario file at `path` into the world. A file
-// of another kind is passed over quietly; one that cannot be read whole
-// shows the error window.
-void loadScenario(MAIN& m, const QString& path)
+} // namespace
+
+// The world takes what was read while the file's bytes are at hand, and
+// the file becomes the current one.
+FileResult loadScenario(MAIN& m, const QString& path)
 {
     auto data = std::make_unique<ScenarioData>();
-    // The world takes what was read while the file's bytes are at hand.
     const auto read = [&](std::string_view bytes) {
         FileResult result = readScenarioFile(bytes, *data);
         if (result.ok())
@@ -32,16 +28,10 @@ void loadScenario(MAIN& m, const QString& path)
         return result;
     };
     const FileResult loaded = loadFile(path, kWholeFile, read);
-    if (loaded.failure == FileFailure::WrongTag)
-        return;
-    if (!loaded.ok()) {
-        knerr(m, kOpenFailedMessage);
-        return;
-    }
-    m.savname = QFileInfo(path).absoluteFilePath();
+    if (loaded.ok())
+        m.savname = QFileInfo(path).absoluteFilePath();
+    return loaded;
 }
-
-} // namespace
 
 // Proposes "LV00-" + base file name + ".txt", decoded for the dialog.
 QString scenarioSuggestedName(const MAIN& m)
@@ -61,27 +51,4 @@ bool savedScenarioWritable(const MAIN& m)
     if (!info.absoluteDir().exists() || info.isDir())
         return false;
     return !info.exists() || info.isWritable();
-}
-
-// Saves the world into the chosen file or over the current one.
-void fnslS(MAIN& m, bool ask)
-{
-    const QString path = ask ? m.desktop.chooseFileToSave(scenarioSuggestedName(m)) : m.savname;
-    if (!path.isEmpty()) {
-        if ((ask || savedScenarioWritable(m)) && saveWholeFile(path, scenarioFileBytes(m)).ok())
-            m.savname = QFileInfo(path).absoluteFilePath();
-        else
-            knerr(m, kSaveFailedMessage);
-    }
-    recomposeFrame(m);
-}
-
-// Opens a scenario chosen by the user; the view is reset whatever happened.
-void fnslL(MAIN& m)
-{
-    const QString path = m.desktop.chooseFileToOpen();
-    if (!path.isEmpty())
-        loadScenario(m, path);
-    fncls(m);
-    recomposeFrame(m);
 }

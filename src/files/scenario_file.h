@@ -1,20 +1,19 @@
 #pragma once
 
-// Saving and opening a whole scenario through the "保存" menu.
+// A whole scenario in a file: loading the file at a path into the world, the
+// name the save dialog proposes and whether the current file can be written
+// over.
+
+#include "files/file_encodings.h"
 
 #include <QString>
 
 struct MAIN;
 
-// Saves the whole scenario: with `ask` through the save dialog, otherwise
-// over the current file `savname`. The file is replaced only once it is
-// completely written, and `savname` names it only after that; every failure
-// shows the error window. Ends by recomposing the frame.
-void fnslS(MAIN& m, bool ask);
-// Opens a scenario file chosen in the open dialog. The world is replaced
-// only when the whole file was read and checked; a damaged file shows the
-// error window, a file of another kind is ignored. Ends with fncls and fnrver.
-void fnslL(MAIN& m);
+// Reads, checks and puts the scenario file at `path` into the world, which
+// is replaced only when the whole file was read and checked; the file then
+// becomes the current file `savname`. A file of another kind is WrongTag.
+FileResult loadScenario(MAIN& m, const QString& path);
 
 // The name the save dialog proposes: "LV00-", the base file name and ".txt",
 // the base file name dropped when the two together pass 25 bytes.

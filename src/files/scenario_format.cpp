@@ -2,6 +2,7 @@
 
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/page_flags.h"
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
 

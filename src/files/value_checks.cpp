@@ -2,6 +2,7 @@
 
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/script_view.h"
 
 #include <algorithm>
 
@@ -22,12 +23,12 @@ bool isSoundScript(std::string_view script)
 {
     if (script.empty())
         return true;
-    const int n = byteAt(script, 1);
-    if (n > kMaxScriptLines || int(script.size()) < 1 + 2 * n)
+    // Every line that byte 1 claims must be there, and no more than 100.
+    const ScriptView lines(script);
+    if (lines.size() != byteAt(script, 1))
         return false;
-    const auto* const lines = reinterpret_cast<const unsigned char*>(script.data()) + 1; // all n lines are there
-    for (int i = 0; i < n; ++i) {
-        if (elementReference(lines[2 * i], lines[2 * i + 1]) >= kWorldElements)
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].element() >= kWorldElements)
             return false;
     }
     return true;
@@ -39,19 +40,4 @@ std::string_view checkedScript(std::string_view script)
     if (isSoundScript(script))
         return script;
     return std::string_view("\0", 1);
-}
-
-// Counts the lines a script really holds.
-int scriptLines(std::string_view script)
-{
-    const int complete = std::max(0, (int(script.size()) - 1) / 2);
-    return std::min({byteAt(script, 1), kMaxScriptLines, complete});
-}
-
-// An element line's two bytes are a base-255 pair, high byte first.
-int elementReference(int b1, int b2)
-{
-    if (b1 >= kFirstControlCommand)
-        return -1;
-    return b1 * 255 + b2;
 }

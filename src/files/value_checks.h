@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int kMaxScriptLines = 100;
-inline constexpr int kFirstControlCommand = 100; // a smaller first byte makes a line an element line
 inline constexpr int kLargestPairValue = 65279;  // 255 × 255 + 254
 inline constexpr int kLargestGraphicCode = 9999;
 inline constexpr int kNotPlaced = 250;           // the x cell of a map event that is not placed
@@ -37,9 +35,3 @@ bool isSoundScript(std::string_view script);
 // The script when it is sound, else the empty script (a single zero byte):
 // a loaded script is refused whole rather than left pointing outside the pool.
 std::string_view checkedScript(std::string_view script);
-// The number of complete lines of a script, at most 100, whatever its first
-// byte claims: what copying and exporting walk through.
-int scriptLines(std::string_view script);
-// The element record that script line bytes (b1, b2) refer to, as an index
-// of the element pool; -1 for a control command line.
-int elementReference(int b1, int b2);

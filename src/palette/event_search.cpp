@@ -2,7 +2,6 @@
 
 #include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
-#include "files/value_checks.h"
 #include "palette/event_chips.h"
 #include "palette/palette_strip.h"
 #include "palette/search_buttons.h"
@@ -10,6 +9,7 @@
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
+#include "state/script_view.h"
 
 #include <algorithm>
 #include <string>
@@ -181,10 +181,10 @@ private:
 // past the script's last byte, whatever byte 1 claims.
 int matchingLines(const Search& search, std::string_view script)
 {
-    const int lines = scriptLines(script);
+    const ScriptView lines(script);
     int t = 0;
-    for (int k = 0; k < lines; ++k)
-        if (search.matches(byteAt(script, 2 * k + 2), byteAt(script, 2 * k + 3)))
+    for (int k = 0; k < lines.size(); ++k)
+        if (search.matches(lines[k].b1, lines[k].b2))
             ++t;
     return t;
 }

@@ -5,6 +5,7 @@
 #include "panel/panel_frame.h"
 #include "panel/panel_pages.h"
 
+#include "files/file_actions.h"
 #include "files/item_library.h"
 #include "items/item_record.h"
 #include "panel/item_card.h"

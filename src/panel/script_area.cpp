@@ -3,12 +3,13 @@
 
 #include "eventlist/event_list_page.h"
 #include "events/script_editing.h"
-#include "files/event_file.h"
 #include "files/event_library.h"
+#include "files/file_actions.h"
 #include "render/buffers.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
+#include "state/selected_event.h"
 #include "state/sound.h"
 
 namespace {
@@ -52,8 +53,8 @@ void pressButtons(MAIN& m, int y, const std::string& script)
 // The one event whose script the area shows and edits.
 std::string editedScript(const MAIN& m)
 {
-    const std::optional<CurrentEvent> ev = currentEvent(m);
-    return ev ? ev->script : std::string();
+    const std::string* script = currentEventScript(m);
+    return script ? *script : std::string();
 }
 
 // The tailed label box and the buttons for a present or an empty script.

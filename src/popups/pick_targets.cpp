@@ -1,8 +1,8 @@
 #include "popups/pick_targets.h"
 
-#include "files/event_file.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/selected_event.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "popups/stored_events.h"
 
 #include "events/script_editing.h"
-#include "files/event_file.h"
 #include "files/event_library.h"
+#include "files/file_actions.h"
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "render/graphic_renderer.h"

@@ -3,7 +3,7 @@
 #include "app/input.h"
 #include "state/main_state.h"
 #include "app/menus.h"
-#include "files/catalogue_file.h"
+#include "files/file_actions.h"
 #include "qt/menu_bar.h"
 
 #include <QAction>

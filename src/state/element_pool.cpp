@@ -2,6 +2,13 @@
 
 #include "state/main_state.h"
 
+// The record a script line refers to, or the empty text beyond the pool.
+const std::string& elementRecord(const MAIN& m, int ref)
+{
+    static const std::string none;
+    return ref >= 0 && ref < int(decltype(m.evea)::size) ? m.evea(ref) : none;
+}
+
 // An empty record is a free one.
 int freeWorldElements(const MAIN& m)
 {

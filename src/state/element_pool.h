@@ -1,9 +1,16 @@
 #pragma once
 
-// The free records of the world's element pool, evea(0..9999); the
-// clipboard's records from 10000 on never count.
+// The element pool evea: the records that element lines of scripts name,
+// and its free records. Only the world's records 0..9999 are counted and
+// handed out; the clipboard's records from 10000 on never are.
+
+#include <string>
 
 struct MAIN;
+
+// The element record that a script line's reference points to; the empty
+// text for a reference beyond the pool.
+const std::string& elementRecord(const MAIN& m, int ref);
 
 // The number of free (empty) world element records, 0..10000.
 int freeWorldElements(const MAIN& m);

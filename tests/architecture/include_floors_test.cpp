@@ -40,6 +40,7 @@ constexpr int kTopFloor = 16;
 struct Include {
     QString file;   // path under src/
     QString folder; // the folder it names
+    QString header; // the header it names, as written
 };
 
 // The folder a path under src/ belongs to: its first directory; empty for a
@@ -74,7 +75,7 @@ std::vector<Include> projectIncludes(std::vector<QString>& files)
         while (!f.atEnd()) {
             const auto m = include.match(QString::fromUtf8(f.readLine()));
             if (m.hasMatch())
-                includes.push_back({path, folderOf(m.captured(1))});
+                includes.push_back({path, folderOf(m.captured(1)), m.captured(1)});
         }
     }
     return includes;
@@ -102,6 +103,40 @@ TEST(IncludeFloors, NoFolderIncludesAHigherOneOrASideOne)
             << inc.file.toStdString() << " includes a header of " << inc.folder.toStdString()
             << ", which is not below " << (from.isEmpty() ? "src" : from.toStdString());
     }
+}
+
+// The headers through which code reaches the desktop session: its dialogs,
+// the error window, sounds, the frame and the pop-ups.
+const QStringList kDesktopHeaders = {"platform/desktop.h", "state/error_report.h", "state/sound.h",
+                                     "state/shell.h", "state/popup_life.h"};
+
+// The file commands: the one place of files/ that chooses files, shows the
+// error window and beeps.
+bool isFileAction(const QString& file) { return file.startsWith(QStringLiteral("files/file_actions.")); }
+
+// The file formats read and write bytes and put what they read into the
+// world; choosing a file, the error window, the beep and the frame belong
+// to the file commands alone.
+TEST(IncludeFloors, TheFileFormatsReachNoDesktop)
+{
+    std::vector<QString> files;
+    const std::vector<Include> includes = projectIncludes(files);
+    int formats = 0, actionsReach = 0;
+    for (const Include& inc : includes) {
+        if (folderOf(inc.file) != QStringLiteral("files"))
+            continue;
+        if (isFileAction(inc.file)) {
+            actionsReach += kDesktopHeaders.contains(inc.header) ? 1 : 0;
+            continue;
+        }
+        ++formats;
+        EXPECT_FALSE(kDesktopHeaders.contains(inc.header))
+            << inc.file.toStdString() << " includes " << inc.header.toStdString()
+            << ": only the file commands reach the desktop";
+    }
+    EXPECT_GT(formats, 0);
+    // The checker sees a desktop header where there is one.
+    EXPECT_GT(actionsReach, 0);
 }
 
 // A checker that put a folder on the wrong floor would let an upward include

@@ -89,7 +89,7 @@ TEST_F(CommandLines, EveryCodeShowsItsCaption)
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code) + ", parameter " + std::to_string(c.p));
-        expectTexts(commandLine(m, c.code, c.p, c.line, bytes({1, c.code, c.p})), c.texts);
+        expectTexts(commandLine(m, c.code, c.p, c.line, ScriptView(bytes({1, c.code, c.p}))), c.texts);
     }
 }
 
@@ -104,12 +104,12 @@ TEST_F(CommandLines, BookmarksSetTwiceAreMarked)
     script = knmid(script, 2 + 2 * 15, bytes({116, 3}));
     script = knmid(script, 2 + 2 * 4, bytes({116, 4}));
 
-    expectTexts(commandLine(m, 116, 3, 2, script), {caption(u8"3番のしおり　※重複")});
-    expectTexts(commandLine(m, 116, 3, 15, script), {caption(u8"3番のしおり　※重複")});
-    expectTexts(commandLine(m, 116, 4, 4, script), {caption(u8"4番のしおり")});
+    expectTexts(commandLine(m, 116, 3, 2, ScriptView(script)), {caption(u8"3番のしおり　※重複")});
+    expectTexts(commandLine(m, 116, 3, 15, ScriptView(script)), {caption(u8"3番のしおり　※重複")});
+    expectTexts(commandLine(m, 116, 4, 4, ScriptView(script)), {caption(u8"4番のしおり")});
     // A third line with the same bookmark still gets the mark only once.
     script = knmid(script, 2 + 2 * 9, bytes({116, 3}));
-    expectTexts(commandLine(m, 116, 3, 9, script), {caption(u8"3番のしおり　※重複")});
+    expectTexts(commandLine(m, 116, 3, 9, ScriptView(script)), {caption(u8"3番のしおり　※重複")});
 }
 
 // The music and sound commands draw the bar of their play mark; commands
@@ -118,7 +118,7 @@ TEST_F(CommandLines, PlayMarkAndListButtonPieces)
 {
     for (int code = 100; code <= 121; ++code) {
         SCOPED_TRACE("code " + std::to_string(code));
-        const EventLine line = commandLine(m, code, 0, 0, bytes({1, code, 0}));
+        const EventLine line = commandLine(m, code, 0, 0, ScriptView(bytes({1, code, 0})));
         int strokes = 0, boxes = 0;
         for (const LinePiece& p : line.pieces()) {
             if (p.kind == PieceKind::Stroke) {

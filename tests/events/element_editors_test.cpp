@@ -2,11 +2,11 @@
 // kind, its arguments, its working record and its frame, and what the
 // dialog shows and writes.
 
-#include "files/event_file.h"
 #include "events/events_fixture.h"
 
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
+#include "state/selected_event.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,11 +5,11 @@
 // on the icon column and on a line's banner, with Shift or a contextual
 // press, and what the value-entry dialog was opened with.
 
-#include "files/event_file.h"
 #include "events/element_frame.h"
 #include "events/script_editing.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/selected_event.h"
 #include "support/test_desktop.h"
 
 #include <gtest/gtest.h>

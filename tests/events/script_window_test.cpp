@@ -4,7 +4,6 @@
 // of the main panel, the frame is composed after each, and pop-ups opened by
 // the editor take the next press.
 
-#include "files/event_file.h"
 #include "events/events_fixture.h"
 
 #include "app/startup.h"
@@ -12,6 +11,7 @@
 #include "qt/main_window.h"
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
+#include "state/selected_event.h"
 
 #include <QTest>
 

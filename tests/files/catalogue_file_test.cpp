@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "files/catalogue_file.h"
+#include "files/file_actions.h"
 #include "files/item_library.h"
 #include "support/test_desktop.h"
 

@@ -7,6 +7,8 @@
 #include "state/byte_text.h"
 #include "files/event_file.h"
 #include "files/event_library.h"
+#include "files/file_actions.h"
+#include "support/selection.h"
 #include "support/test_desktop.h"
 
 #include <QDir>
@@ -22,22 +24,6 @@ protected:
     QString path(const QString& name) const { return QDir(w.desktop.applicationFolder()).filePath(name); }
     QString library(const QString& name) const { return path("eventdb/" + name); }
 
-    // Selects map event (map, area, number) on the map-event list.
-    void selectMapEvent(int map, int area, int number)
-    {
-        m.td(0) = int(ScreenMode::MapEventsMode);
-        m.mxy(0) = map;
-        m.pal(3) = area;
-        m.pal(1) = number / 10;
-        m.pal(4) = number % 10;
-    }
-    // Selects row `row` of special-event list `list` (0 world events, 1 companions, 2 world items).
-    void selectSpecialEvent(int list, int row)
-    {
-        m.td(0) = int(ScreenMode::SpecialEventsMode);
-        m.pal(3) = list;
-        m.pal(2) = row;
-    }
     std::string exportCurrent()
     {
         w.desktop.saveAnswers.push_back(path("export.txt"));
@@ -63,7 +49,7 @@ protected:
 // a sound effect command and an element line with a 3-byte record.
 TEST_F(FilesEvent, ExportOfAMapEventMatchesTheWorkedExample)
 {
-    selectMapEvent(1, 2, 37);
+    selectMapEvent(m, 1, 2, 37);
     m.mido(1, 2, 37) = kntext(u8"村の長老");
     m.mids(1, 2, 37, 0) = true;
     m.mids(1, 2, 37, 2) = true;
@@ -103,14 +89,14 @@ TEST_F(FilesEvent, ExportOfSpecialEventsTakesTheirNamesAndGraphics)
         {2, 6, counted("key") + bytes({0, 0, 0, 0}), 26},
     };
     for (const Case& c : cases) {
-        selectSpecialEvent(c.list, c.row);
+        selectSpecialEvent(m, c.list, c.row);
         EXPECT_EQ(exportCurrent(), "vxqevd" + c.head + i16(1) + bytes({110, c.tev}) + i16(0)) << c.tev;
     }
 }
 
 TEST_F(FilesEvent, ExportNameAndFailures)
 {
-    selectMapEvent(0, 0, 0);
+    selectMapEvent(m, 0, 0, 0);
     m.midc(0, 0, 0) = bytes({1, 107, 5});
     m.wname(1) = packFields({"", "", "", "", kntext(u8"冒険")});
     fnevsav(m, 0); // cancelled
@@ -255,7 +241,7 @@ TEST_F(FilesEvent, ImportOfAGoneForeignOrDamagedFileBeepsAndKeepsTheClipboard)
 
 TEST_F(FilesEvent, CopyIntoSlotTwoTakesTheScriptAndRecords)
 {
-    selectMapEvent(0, 1, 3);
+    selectMapEvent(m, 0, 1, 3);
     m.mido(0, 1, 3) = "src";
     m.mids(0, 1, 3, 15) = true;
     m.mida(0, 1, 3, 0) = 777;
@@ -271,7 +257,7 @@ TEST_F(FilesEvent, CopyIntoSlotTwoTakesTheScriptAndRecords)
     EXPECT_EQ(m.evea(10102), "");
     EXPECT_EQ(m.midc(0, 1, 3), bytes({3}) + pair255(40) + bytes({110, 2}) + pair255(41));
 
-    selectSpecialEvent(1, 2);
+    selectSpecialEvent(m, 1, 2);
     m.npcc(2, 9) = knmid(std::string(28, '\0'), 23, bytes({3, 4}));
     m.tev(12) = bytes({0});
     fnevsav(m, 2);
@@ -294,7 +280,7 @@ TEST_F(FilesEvent, PasteGivesEachElementLineTheNextFreeRecord)
     m.evea(10000) = "a";
     m.evea(10001) = "b";
     m.evea(10003) = "c";
-    selectMapEvent(2, 0, 15);
+    selectMapEvent(m, 2, 0, 15);
     m.mida(2, 0, 15, 1) = 7;
     fnevspst(m);
     EXPECT_EQ(m.midc(2, 0, 15), bytes({4, 0, 5, 0, 6, 103, 9, 1, 45}));
@@ -316,7 +302,7 @@ TEST_F(FilesEvent, PasteIsRefusedWholeWhenItCannotComplete)
     for (int k = 0; k < 10000; ++k)
         m.evea(k) = "used";
     m.evea(9998).clear();
-    selectMapEvent(0, 0, 0);
+    selectMapEvent(m, 0, 0, 0);
     m.midc(0, 0, 0) = bytes({0});
     m.copyev(0) = bytes({2, 39, 55, 39, 56});
     m.evea(10000) = "a";
@@ -350,30 +336,30 @@ TEST_F(FilesEvent, PasteWritesWhatEachKindOfEventKeeps)
     m.npcc(1, 9) = std::string(28, 'x');
     m.ein(5, 0) = "old item";
 
-    selectSpecialEvent(0, 2);
+    selectSpecialEvent(m, 0, 2);
     fnevspst(m);
     EXPECT_EQ(m.tev(2), bytes({1, 110, 3}));
 
-    selectSpecialEvent(1, 1);
+    selectSpecialEvent(m, 1, 1);
     fnevspst(m);
     EXPECT_EQ(m.tev(11), bytes({1, 110, 3}));
     EXPECT_EQ(m.npcc(1, 0), "name");
     EXPECT_EQ(m.npcc(1, 9), std::string(22, 'x') + bytes({8, 3}) + "xxxx");
 
-    selectSpecialEvent(2, 5);
+    selectSpecialEvent(m, 2, 5);
     fnevspst(m);
     EXPECT_EQ(m.tev(25), bytes({1, 110, 3}));
     EXPECT_EQ(m.ein(5, 0), "name");
 
     // A special event as the source clears every page of a map event.
-    selectSpecialEvent(0, 0);
+    selectSpecialEvent(m, 0, 0);
     m.tev(0) = bytes({1, 110, 4});
     fnevsav(m, 2);
     m.copyev(0) = m.copyev(2);
     m.copyev(1) = m.copyev(3);
     for (int i = 0; i < 3; ++i)
         m.copyevd(i) = m.copyevd(3 + i);
-    selectMapEvent(0, 0, 0);
+    selectMapEvent(m, 0, 0, 0);
     for (int p = 0; p < 16; ++p)
         m.mids(0, 0, 0, p) = true;
     m.mida(0, 0, 0, 0) = 55;
@@ -386,7 +372,7 @@ TEST_F(FilesEvent, PasteWritesWhatEachKindOfEventKeeps)
 
 TEST_F(FilesEvent, ExportedEventImportsAndPastesAsTheSameEvent)
 {
-    selectMapEvent(3, 4, 199);
+    selectMapEvent(m, 3, 4, 199);
     m.mido(3, 4, 199) = kntext(u8"門番");
     m.mids(3, 4, 199, 7) = true;
     m.mida(3, 4, 199, 0) = 6001;
@@ -396,7 +382,7 @@ TEST_F(FilesEvent, ExportedEventImportsAndPastesAsTheSameEvent)
     const std::string exported = exportCurrent();
 
     importFile(exported);
-    selectMapEvent(0, 0, 0);
+    selectMapEvent(m, 0, 0, 0);
     fnevspst(m);
     EXPECT_EQ(m.mido(0, 0, 0), kntext(u8"門番"));
     EXPECT_TRUE(m.mids(0, 0, 0, 7));

@@ -1,5 +1,5 @@
-// The field encodings shared by every file: low-first base-255 pairs, page
-// masks, counted bytes and 16-bit integers.
+// The field encodings shared by every file: low-first base-255 pairs,
+// counted bytes and 16-bit integers.
 
 #include "files/file_fixtures.h"
 
@@ -27,27 +27,6 @@ TEST(FilesEncodings, LowFirstPairsUseTheMultiplier255)
         EXPECT_EQ(pairLowFirstAt("x" + w.bytes(), 2), c.v);
     }
     EXPECT_EQ(pair255(255), bytes({1, 0})); // high byte first inside records
-}
-
-TEST(FilesEncodings, PageFlagsPackWithPageZeroHighest)
-{
-    TestWorld w;
-    MAIN& m = *w.m;
-    struct Case {
-        std::vector<int> pages;
-        int mask;
-    };
-    const Case cases[] = {{{}, 0}, {{0}, 32768}, {{15}, 1}, {{0, 2}, 40960}};
-    for (const Case& c : cases) {
-        for (int p = 0; p < 16; ++p)
-            m.mids(1, 2, 3, p) = std::find(c.pages.begin(), c.pages.end(), p) != c.pages.end();
-        EXPECT_EQ(pageMask(m, 1, 2, 3), c.mask);
-        setPageFlags(m, 0, 0, 0, c.mask);
-        for (int p = 0; p < 16; ++p)
-            EXPECT_EQ(m.mids(0, 0, 0, p), m.mids(1, 2, 3, p));
-    }
-    setPageFlags(m, 0, 0, 0, 65535);
-    EXPECT_EQ(pageMask(m, 0, 0, 0), 65535);
 }
 
 TEST(FilesEncodings, CountedBytesAndSignedIntegers)

@@ -4,6 +4,7 @@
 #include "files/file_fixtures.h"
 
 #include "state/byte_text.h"
+#include "files/file_actions.h"
 #include "files/map_file.h"
 #include "support/test_desktop.h"
 

@@ -5,6 +5,7 @@
 
 #include "state/byte_text.h"
 #include "state/new_world.h"
+#include "files/file_actions.h"
 #include "files/scenario_file.h"
 #include "files/scenario_format.h"
 #include "support/test_desktop.h"
