@@ -8,6 +8,7 @@
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
 #include "platform/desktop.h"
+#include "state/world_sizes.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ std::optional<CurrentEvent> currentEvent(const MAIN& m)
     CurrentEvent ev;
     if (inScreenMode(m, ScreenMode::MapEventsMode)) {
         const int map = m.mxy(0), area = m.pal(3), k = m.pal(4) + kEventsPerPage * m.pal(1);
-        if (map < 0 || map > 4 || area < 0 || area > 4 || k < 0 || k > 199)
+        if (map < 0 || map >= kMaps || area < 0 || area >= kStoredEventAreas || k < 0 || k >= kEventsPerArea)
             return std::nullopt;
         const int graphic = m.mida(map, area, k, 0);
         ev.name = m.mido(map, area, k);

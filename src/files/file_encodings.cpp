@@ -4,6 +4,7 @@
 #include "state/main_state.h"
 #include "platform/byte_stream.h"
 #include "platform/cp932.h"
+#include "state/world_sizes.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kPages = 16;
 // Only the first 250 bytes of the comment record are searched for the base file name.
 constexpr int kBaseNameSearchBytes = 250;
 
@@ -45,7 +45,7 @@ int pageMask(const MAIN& m, int map, int area, int k)
 {
     const bool* const flags = &m.mids(map, area, k, 0); // the sixteen flags lie side by side
     int v = 0;
-    for (int p = 0; p < kPages; ++p)
+    for (int p = 0; p < kEventPages; ++p)
         v = 2 * v + (flags[p] ? 1 : 0);
     return v;
 }
@@ -55,8 +55,8 @@ void setPageFlags(MAIN& m, int map, int area, int k, int mask)
 {
     bool* const flags = &m.mids(map, area, k, 0); // the sixteen flags lie side by side
     const int bits = std::max(mask, 0); // a negative mask sets no flag
-    for (int p = 0; p < kPages; ++p)
-        flags[p] = (bits >> (kPages - 1 - p)) & 1;
+    for (int p = 0; p < kEventPages; ++p)
+        flags[p] = (bits >> (kEventPages - 1 - p)) & 1;
 }
 
 // The world's base file name, the stem of every suggested file name.

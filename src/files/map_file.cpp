@@ -7,6 +7,7 @@
 #include "files/map_blocks.h"
 #include "platform/byte_stream.h"
 #include "platform/desktop.h"
+#include "state/world_sizes.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,7 +19,7 @@ constexpr int kLongestName = 25; // before ".txt"
 constexpr qint64 kLargestMapFile = 6 + 4 + 2 * 2 * 150 * 150 + 20;
 
 // The current map, held to the five maps.
-int currentMap(const MAIN& m) { return std::clamp(m.mxy(0), 0, 4); }
+int currentMap(const MAIN& m) { return std::clamp(m.mxy(0), 0, kMaps - 1); }
 
 } // namespace
 

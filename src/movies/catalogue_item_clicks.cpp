@@ -4,6 +4,7 @@
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
+#include "state/world_sizes.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr int kButtonsTop = 455;
 constexpr int kButtonsBottom = 469;
 constexpr int kButtonWidth = 70;
 constexpr int kTabsAndButtonsRight = 279;
-constexpr int kToolKind = 0; // the tools' ability icon starts at 1
 
 // A row chooses the current item; on the catalogue screen a contextual
 // press opens the copy from the item library over it instead.
@@ -47,7 +47,7 @@ void pressCatalogueItemList(MAIN& m, int x, int y)
         pressRow(m, (y - kRowsTop) / kRowHeight);
     } else if (x <= kTabsAndButtonsRight && y >= kTabsTop && y <= kTabsBottom) {
         m.pal(0) = x / kTabWidth;
-        m.pal(3) = m.pal(0) == kToolKind ? 1 : 0;
+        m.pal(3) = m.pal(0) == kToolKind ? 1 : 0; // the tools' ability icon starts at 1
     } else if (x <= kTabsAndButtonsRight && y >= kButtonsTop && y <= kButtonsBottom) {
         m.pal(1) = x / kButtonWidth;
     }

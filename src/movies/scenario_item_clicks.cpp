@@ -1,6 +1,7 @@
 #include "movies/scenario_item_clicks.h"
 
 #include "map/scenario_item_list.h"
+#include "render/chip_cell.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr int kPages = 8;
-constexpr int kArrowSize = 24;
 constexpr int kArrowX = 30;
 constexpr int kPreviousPageY = 400;
 constexpr int kNextPageY = 425;
@@ -47,9 +47,9 @@ void pressRow(MAIN& m, int row)
 // The arrows first, then the rows; modifiers count only on a row.
 void pressScenarioItemList(MAIN& m, int x, int y)
 {
-    if (inside(x, y, kArrowX, kPreviousPageY, kArrowSize, kArrowSize))
+    if (inside(x, y, kArrowX, kPreviousPageY, kChipCell, kChipCell))
         m.pal(2) = m.pal(2) - 1 < 0 ? kPages - 1 : m.pal(2) - 1;
-    else if (inside(x, y, kArrowX, kNextPageY, kArrowSize, kArrowSize))
+    else if (inside(x, y, kArrowX, kNextPageY, kChipCell, kChipCell))
         m.pal(2) = m.pal(2) + 1 > kPages - 1 ? 0 : m.pal(2) + 1;
     else if (x >= kRowLeft && x <= kRowRight && y >= kItemRowTop && y <= kLastRowBottom)
         pressRow(m, (y - kItemRowTop) / kItemRowStep);

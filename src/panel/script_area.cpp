@@ -6,6 +6,7 @@
 #include "files/event_file.h"
 #include "files/event_library.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
@@ -21,7 +22,6 @@ constexpr int kButtonsWidth = 60;
 constexpr int kIconLeft = 635;
 constexpr int kPreviousIconTop = 360;
 constexpr int kNextIconTop = 384;
-constexpr int kIconSize = 24;
 
 bool scriptIsEmpty(const std::string& script) { return byteAt(script, 1) == 0; }
 
@@ -86,8 +86,8 @@ void drawScriptPageIcons(MAIN& m)
 {
     Graphics& g = m.offg(ScreenBuffer);
     const Picture& iroiro = m.offp(GFiroiroBuffer);
-    g.drawPicture(iroiro, kIconLeft, kPreviousIconTop, kIconSize, kIconSize, 168, 24, kIconSize, kIconSize);
-    g.drawPicture(iroiro, kIconLeft, kNextIconTop, kIconSize, kIconSize, 120, 24, kIconSize, kIconSize);
+    g.drawPicture(iroiro, kIconLeft, kPreviousIconTop, kChipCell, kChipCell, 168, 24, kChipCell, kChipCell);
+    g.drawPicture(iroiro, kIconLeft, kNextIconTop, kChipCell, kChipCell, 120, 24, kChipCell, kChipCell);
 }
 
 // The event list renderer draws page pal(5) at the panel's script rows.
