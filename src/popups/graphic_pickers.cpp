@@ -42,17 +42,17 @@ constexpr int kCellsPerRow = 20;
 constexpr int kRowsPerPage = 5;
 
 constexpr PopupBox kPage{5, 5, 480, 120};
-constexpr PopupBox kNextPage{5, 130, 24, 24};
-constexpr PopupBox kNextSheet{29, 130, 24, 24};
-constexpr PopupBox kPreviousPage{53, 130, 24, 24};
-constexpr PopupBox kPreviousSheet{77, 130, 24, 24};
+constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
+constexpr PopupBox kNextSheet{29, 130, kChipCell, kChipCell};
+constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
+constexpr PopupBox kPreviousSheet{77, 130, kChipCell, kChipCell};
 // The buttons' icons in GFiroiro, in the order of the buttons above.
 constexpr int kButtonIconsX[] = {120, 144, 168, 192};
 constexpr int kButtonIconY = 24;
 // The moving-object cells that no picker accepts (1540..1543), and the one
 // that the companion picker refuses too (1544).
-constexpr PopupBox kRefusedMovingObjects{5, 53, 96, 24};
-constexpr PopupBox kInvisibleEventCell{101, 53, 24, 24};
+constexpr PopupBox kRefusedMovingObjects{5, 53, 4 * kChipCell, kChipCell};
+constexpr PopupBox kInvisibleEventCell{101, 53, kChipCell, kChipCell};
 
 constexpr int kCaptionX = 150;
 constexpr int kCaptionY = 145;

@@ -21,8 +21,8 @@ constexpr int kObjectSheetRows = 64;
 constexpr int kLastObjectPage = 12;
 
 constexpr PopupBox kObjectPage{5, 5, 480, 120};
-constexpr PopupBox kNextPage{5, 130, 24, 24};
-constexpr PopupBox kPreviousPage{53, 130, 24, 24};
+constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
+constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
 constexpr int kNextIconX = 120;
 constexpr int kPreviousIconX = 168;
 constexpr int kIconY = 24;

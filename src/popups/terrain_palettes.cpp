@@ -53,13 +53,13 @@ constexpr int kChipsPerRow = 20;
 constexpr int kPlainRows = 5;
 
 constexpr PopupBox kChipArea{5, 5, 480, 192};
-constexpr PopupBox kPieceBox{490, 30, 24, 24};  // page back in the plain family
-constexpr PopupBox kBaseBox{490, 80, 24, 24};   // page forward in the plain family
-constexpr PopupBox kFamilyButton{500, 170, 24, 24};
-constexpr PopupBox kOkBox{490, 130, 24, 24};
-constexpr PopupBox kSecondOkBox{514, 130, 24, 24};
+constexpr PopupBox kPieceBox{490, 30, kChipCell, kChipCell};  // page back in the plain family
+constexpr PopupBox kBaseBox{490, 80, kChipCell, kChipCell};   // page forward in the plain family
+constexpr PopupBox kFamilyButton{500, 170, kChipCell, kChipCell};
+constexpr PopupBox kOkBox{490, 130, kChipCell, kChipCell};
+constexpr PopupBox kSecondOkBox{514, 130, kChipCell, kChipCell};
 // The memories: two columns of five cells, 0..4 and 5..9.
-constexpr PopupBox memoryColumn(int c) { return {560 + 50 * c, 23, 24, 5 * kChipCell}; }
+constexpr PopupBox memoryColumn(int c) { return {560 + 50 * c, 23, kChipCell, 5 * kChipCell}; }
 constexpr int kMemoriesPerColumn = 5;
 
 // GFiroiro's arrow and cycle buttons.
