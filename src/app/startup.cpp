@@ -11,6 +11,7 @@
 #include "files/item_library.h"
 #include "platform/desktop.h"
 #include "render/buffers.h"
+#include "state/world_sizes.h"
 
 #include <QDir>
 
@@ -23,12 +24,12 @@ void Event_Open(MAIN& m)
 
     const QString catalogue = besideApplication(m, QLatin1String(kCatalogueFileName));
     if (!fndatasl(m, catalogue, kCatalogueFileName)) {
-        for (int k = 0; k <= 6; ++k)
-            for (int j = 0; j <= 99; ++j)
+        for (int k = 0; k < kItemKinds; ++k)
+            for (int j = 0; j < kCatalogueItems; ++j)
                 writeDefaultItem(m, k, j);
     }
-    for (int k = 0; k <= 6; ++k)
-        for (int j = 100; j <= 199; ++j)
+    for (int k = 0; k < kItemKinds; ++k)
+        for (int j = kFirstLibraryItem; j < kFirstLibraryItem + kLibraryItems; ++j)
             writeDefaultItem(m, k, j);
 
     // The two library folders the user fills stand ready beside the editor.

@@ -5,10 +5,10 @@
 #include "state/main_state.h"
 #include "dialog/entry_dialog.h"
 #include "items/item_kinds.h"
+#include "state/world_sizes.h"
 
 namespace {
 
-constexpr int kToolKind = 0;
 constexpr int kToolRows = 10;
 
 // The price bands of a tool and the capacity each gives, one row a band.

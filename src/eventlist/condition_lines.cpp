@@ -6,6 +6,7 @@
 #include "eventlist/line_words.h"
 #include "state/main_state.h"
 #include "state/table_entry.h"
+#include "state/world_sizes.h"
 
 #include <string_view>
 
@@ -23,8 +24,8 @@ constexpr std::u8string_view kFlags[16] = {
     u8"複製中？　", u8"複製完了？", u8"墓地設置済", u8"職杖配OK？", // 12..15
 };
 
-constexpr int kPages = 16;        // subjects 0..15 are event pages
-constexpr int kOutsideWorld = 16; // subject 16, then layers from 17
+// Subjects 0..15 are event pages, 16 outside the world, then layers from 17.
+constexpr int kOutsideWorld = kEventPages;
 constexpr int kBattleText = 11;   // the battle text's length byte
 constexpr int kBattleWindow = 50;
 
@@ -91,7 +92,7 @@ EventLine pageConditionLine(MAIN&, const ElementSource& e)
 {
     EventLine line = conditionTargets(e);
     const int subject = e.byte(4);
-    if (subject < kPages)
+    if (subject < kEventPages)
         line.text(265, 37, kntext(u8"Page数") + std::to_string(subject));
     else if (subject == kOutsideWorld)
         line.text(265, 37, kntext(u8"世界の外　無効→"));

@@ -5,6 +5,7 @@
 #include "eventlist/event_line.h"
 #include "palette/event_search.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
@@ -34,7 +35,6 @@ constexpr int kIconSize = 30;
 constexpr int kIconSheetHeight = 150;  // GFEVM: 16 × 5 cells
 constexpr int kElementIconRow = 2;     // element type T sits in cell 32 + T
 constexpr int kMarkerScratch = CellScratchBuffer + 1; // the 12-pixel scratch buffer
-constexpr int kCell = 24;              // the small pictures of a line
 constexpr int kObjectColumns = 20;     // GFOBJ has 20 cells a row
 
 // Copies icon cell (column, row) of GFEVM to (170, 10) of the line; a cell
@@ -66,17 +66,17 @@ void drawPiece(MAIN& m, int buffer, int x, int y, const LinePiece& p)
         g.drawString(p.text, px, py);
         break;
     case PieceKind::Sprite:
-        fngfnpc(m, px, py, p.value, kCell, buffer);
+        fngfnpc(m, px, py, p.value, kChipCell, buffer);
         break;
     case PieceKind::Terrain:
         fnpatu2(m, px, py, p.value, buffer, 1);
         break;
     case PieceKind::Vehicle:
-        qzdraw(m, buffer, CellScratchBuffer, GFnorimonoBuffer, px, py, kCell * p.value, 0, kCell, kCell);
+        qzdraw(m, buffer, CellScratchBuffer, GFnorimonoBuffer, px, py, kChipCell * p.value, 0, kChipCell, kChipCell);
         break;
     case PieceKind::Object:
-        qzdraw(m, buffer, CellScratchBuffer, GFOBJBuffer, px, py, kCell * (p.value % kObjectColumns),
-               kCell * (p.value / kObjectColumns), kCell, kCell);
+        qzdraw(m, buffer, CellScratchBuffer, GFOBJBuffer, px, py, kChipCell * (p.value % kObjectColumns),
+               kChipCell * (p.value / kObjectColumns), kChipCell, kChipCell);
         break;
     case PieceKind::Banner:
         drawBanner(m, buffer, x, y, p.value, p.width);

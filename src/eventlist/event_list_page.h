@@ -2,6 +2,8 @@
 
 // One page of ten lines of an event script, drawn as readable lines.
 
+#include "render/chip_cell.h"
+
 #include <string>
 
 struct MAIN;
@@ -25,7 +27,7 @@ inline constexpr int kScriptLineUpperHalf = kScriptLineHeight / 2;
 inline constexpr int kScriptPageIconLeft = 155;
 inline constexpr int kScriptPreviousPageTop = 360;
 inline constexpr int kScriptNextPageTop = 384;
-inline constexpr int kScriptPageIconSize = 24;
+inline constexpr int kScriptPageIconSize = kChipCell;
 
 // Target 0: page pal(5) of the script into the screen buffer (the script
 // area of the main panel); target 1: page td(7) into the pop-up layer (the

@@ -4,6 +4,7 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/table_entry.h"
+#include "state/world_sizes.h"
 
 #include <string_view>
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::u8string_view kComparisons[3] = {u8"以上", u8"以下", u8"同じ"};
 
-constexpr int kItemNameLength = 15; // byte 15 of an item record: its name's length
 constexpr int kEncyclopediaField = 2;
 constexpr int kEncyclopediaUnset = 5;
 
@@ -44,7 +44,7 @@ const std::string* scenarioItem(const MAIN& m, int i)
 // The name that follows the item record's head.
 std::string itemName(const std::string& record)
 {
-    return piece(record, kItemNameLength + 1, byteAt(record, kItemNameLength));
+    return piece(record, kRecordNameByte + 1, byteAt(record, kRecordNameByte));
 }
 
 // World item names live in ein(i, 0); scripts may hold larger numbers.

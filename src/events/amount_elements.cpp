@@ -7,14 +7,13 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
+#include "state/world_sizes.h"
 
 #include <string>
 
 namespace {
 
 using K = PopupKind;
-
-constexpr int kLastItem = 199;
 
 // Amount with line: a number and a line target with offset 1.
 std::string amountLineDefaults() { return byteList({0, 1, 0}); }
@@ -32,7 +31,7 @@ void amountLineClick(MAIN& m, const ElementClick& c)
 void openShop(MAIN& m, const ElementClick& c)
 {
     for (int p = 3; p <= 10; ++p)
-        if (recordByte(m, c.slot, p) > kLastItem)
+        if (recordByte(m, c.slot, p) >= kScenarioItems)
             return;
     m.td(2) = c.slot;
     openPopup(m, K::ShopGoodsPopup, 440, 55 + kScriptLineHeight * c.row, 15);

@@ -6,6 +6,7 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
+#include "state/world_sizes.h"
 
 #include <string>
 
@@ -27,7 +28,7 @@ void itemClick(MAIN& m, const ElementClick& c)
     if (c.x >= 160 && c.upper)
         openItemList(m, c, 220, 4);
     else
-        fneplus2(m, c.slot, 4, 199);
+        fneplus2(m, c.slot, 4, kScenarioItems - 1);
 }
 
 // Count condition: a count 1..30 and a comparison.

@@ -7,6 +7,7 @@
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
+#include "state/world_sizes.h"
 #include "tables/value_stepper.h"
 
 #include <algorithm>
@@ -168,7 +169,7 @@ void openLocationPicker(MAIN& m, const ElementClick& c, PopupKind kind, int left
 {
     // The stored cell stands in the tenth column and row of the view.
     constexpr int kViewMargin = 9;
-    if (map > 4 || x >= kMapCells || y >= kMapCells)
+    if (map >= kMaps || x >= kMapCells || y >= kMapCells)
         return;
     m.td(2) = c.slot;
     openPopup(m, kind, left, 50, 20 + kScriptLineHeight * c.row);
@@ -182,5 +183,5 @@ void openLocationPicker(MAIN& m, const ElementClick& c, PopupKind kind, int left
 
 bool isMapEvent(int map, int area, int number)
 {
-    return map >= 0 && map <= 4 && area >= 0 && area <= 4 && number >= 0 && number <= 199;
+    return map >= 0 && map < kMaps && area >= 0 && area < kStoredEventAreas && number >= 0 && number < kEventsPerArea;
 }

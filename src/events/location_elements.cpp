@@ -9,6 +9,7 @@
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
 #include "state/sound.h"
+#include "state/world_sizes.h"
 
 #include <string>
 
@@ -157,7 +158,8 @@ void eventCallClick(MAIN& m, const ElementClick& c)
 {
     if (c.x <= 34)
         return;
-    if (!stepColumns(m, c, {{64, 2, 4}, {94, 3, 4}, {134, 4, 199}, {184, 5, 10}}))
+    if (!stepColumns(m, c,
+                     {{64, 2, kMaps - 1}, {94, 3, kStoredEventAreas - 1}, {134, 4, kEventsPerArea - 1}, {184, 5, 10}}))
         goToCalledEvent(m, c.slot);
 }
 
@@ -182,7 +184,7 @@ void itemRemovalClick(MAIN& m, const ElementClick& c)
     if (c.upper && c.x >= 170) {
         openItemList(m, c, 240, 3);
     } else if (c.x >= 80) {
-        fneplus2(m, c.slot, 3, 199);
+        fneplus2(m, c.slot, 3, kScenarioItems - 1);
     } else if (c.x >= 60) {
         fneplus2(m, c.slot, 2, 1);
     }

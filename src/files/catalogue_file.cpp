@@ -78,8 +78,8 @@ FileResult readCatalogueFile(std::string_view bytes, std::string_view tag, Catal
 void putItemEntries(MAIN& m, const CatalogueData& d, int first)
 {
     for (int k = 0; k < kItemKinds; ++k) {
-        for (int i = 0; i < kItemsPerKind; ++i) {
-            const CatalogueData::Entry& e = d.entries[std::size_t(k * kItemsPerKind + i)];
+        for (int i = 0; i < kCatalogueItems; ++i) {
+            const CatalogueData::Entry& e = d.entries[std::size_t(k * kCatalogueItems + i)];
             if (e.hasRecord) {
                 m.iname(k, first + i) = e.name;
                 for (int f = 0; f < kStoredItemNumbers; ++f)
@@ -99,7 +99,7 @@ std::string catalogueFileBytes(const MAIN& m)
     for (int n = 0; n < kChipMemories; ++n)
         w.writeInt16(m.qzmap(n) - kChipMemoryOffset);
     for (int k = 0; k < kItemKinds; ++k) {
-        for (int i = 0; i < kItemsPerKind; ++i) {
+        for (int i = 0; i < kCatalogueItems; ++i) {
             writeCounted(w, catalogueRecord(m, k, i));
             writeCounted(w, m.icom(k, i));
         }

@@ -10,6 +10,7 @@
 // one-byte numbers), then the comment as counted bytes.
 
 #include "files/file_encodings.h"
+#include "state/world_sizes.h"
 
 #include <QString>
 
@@ -20,9 +21,6 @@
 class ByteReader;
 struct MAIN;
 
-inline constexpr int kItemKinds = 7;
-inline constexpr int kItemsPerKind = 100;
-inline constexpr int kChipMemories = 10;
 inline constexpr int kStoredItemNumbers = 11; // itemD(k, i, 0..10)
 
 // A catalogue file, read but not yet put into the world.
@@ -35,7 +33,7 @@ struct CatalogueData {
         std::string comment;
     };
     std::array<int, kChipMemories> chipMemories{};
-    std::array<Entry, kItemKinds * kItemsPerKind> entries; // kind by kind, items 0..99
+    std::array<Entry, kItemKinds * kCatalogueItems> entries; // kind by kind, items 0..99
 };
 
 // Reads a catalogue file held in memory whose first six bytes must be `tag`:

@@ -4,6 +4,7 @@
 #include "state/main_state.h"
 #include "platform/byte_stream.h"
 #include "platform/cp932.h"
+#include "state/world_sizes.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "files/catalogue_file.h"
 #include "platform/byte_stream.h"
 #include "platform/cp932.h"
+#include "state/world_sizes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::string_view kItemFileMark = "item"; // the first four bytes of every item file
 constexpr int kRowsPerPage = 8;
-constexpr int kLibraryItems = 100; // a file's item i goes to item 100 + i
 
 // The folder of the item library.
 QString libraryFolder(const MAIN& m) { return besideApplication(m, QLatin1String(kItemLibraryFolder)); }
@@ -78,6 +78,6 @@ std::optional<FileResult> loadMarkedItemFile(MAIN& m)
     const auto read = [&](std::string_view bytes) { return readItemLibraryFile(bytes, *data); };
     const FileResult loaded = loadFile(path, kWholeFile, read);
     if (loaded.ok())
-        putItemEntries(m, *data, kLibraryItems);
+        putItemEntries(m, *data, kFirstLibraryItem);
     return loaded;
 }

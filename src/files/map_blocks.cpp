@@ -3,6 +3,7 @@
 #include "files/file_encodings.h"
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
+#include "state/world_sizes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kLayers = 10;
 constexpr int kObjectsPerLayer = 4000;  // object code + 4000 × layer number
 constexpr int kEncounterFactor = 1000;  // layer picture + 1 + 1000 × encounter setting
 
@@ -198,7 +198,7 @@ void writeObjectLayerGrid(ByteWriter& w, const MAIN& m, int map)
 // Per layer number: the layer picture plus 1, plus 1000 times the encounter setting.
 void writeLayerTable(ByteWriter& w, const MAIN& m, int map)
 {
-    for (int n = 0; n < kLayers; ++n)
+    for (int n = 0; n < kMapLayers; ++n)
         writePairLowFirst(w, m.mapd3(map, n, 0) + 1 + kEncounterFactor * m.mapd3(map, n, 1));
 }
 
@@ -230,8 +230,8 @@ void readObjectLayerGrid(ByteReader& r, MapBlocks& b)
 // Splits each entry into the layer picture (-1 none) and the encounter setting (at most 31).
 void readLayerTable(ByteReader& r, MapBlocks& b)
 {
-    const std::string table = r.readBytes(2 * kLayers);
-    for (int n = 0; n < kLayers; ++n) {
+    const std::string table = r.readBytes(2 * kMapLayers);
+    for (int n = 0; n < kMapLayers; ++n) {
         const int v = checkedPairValue(pairLowFirstAt(table, 2 * n + 1));
         b.layerTable(n, 0) = v % kEncounterFactor - 1;
         b.layerTable(n, 1) = std::min(v / kEncounterFactor, kLargestEncounterSetting);
@@ -269,7 +269,7 @@ void putMapBlocks(MAIN& m, int map, const MapBlocks& b, bool wholePlane)
             std::fill(objects + at(x, from), objects + at(x + 1, 0), 0);
             std::fill(layers + at(x, from), layers + at(x + 1, 0), 0);
         });
-    for (int layer = 0; layer < kLayers; ++layer) {
+    for (int layer = 0; layer < kMapLayers; ++layer) {
         m.mapd3(map, layer, 0) = b.layerTable(layer, 0);
         m.mapd3(map, layer, 1) = b.layerTable(layer, 1);
     }

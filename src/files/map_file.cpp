@@ -4,6 +4,7 @@
 #include "state/main_state.h"
 #include "files/map_blocks.h"
 #include "platform/byte_stream.h"
+#include "state/world_sizes.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,7 +16,7 @@ constexpr int kLongestName = 25; // before ".txt"
 constexpr qint64 kLargestMapFile = 6 + 4 + 2 * 2 * 150 * 150 + 20;
 
 // The current map, held to the five maps.
-int currentMap(const MAIN& m) { return std::clamp(m.mxy(0), 0, 4); }
+int currentMap(const MAIN& m) { return std::clamp(m.mxy(0), 0, kMaps - 1); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "state/page_flags.h"
 #include "files/value_checks.h"
 #include "platform/byte_stream.h"
+#include "state/world_sizes.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ namespace {
 constexpr std::string_view kWrittenTag = "macmap";
 constexpr std::string_view kAcceptedTags[] = {"vxqwld", "winmap", "macmap"};
 
-constexpr int kEvents = 200;
 constexpr int kNameBytes = 250;          // a longer stored event name is cut
 constexpr int kFirstCarrier = 28;        // tev(28) and tev(29) carry the six special items
 constexpr int kCarrierMark = 128;        // first byte of a carrier that holds special items
@@ -92,7 +92,7 @@ std::size_t scenarioFileLength(const MAIN& m)
 {
     constexpr std::size_t kFixedBytes = 78912; // tag, headers, layer tables, lengths, codes, flags
     std::size_t n = kFixedBytes;
-    for (int map = 0; map < kMapsInFile; ++map) {
+    for (int map = 0; map < kMaps; ++map) {
         const std::size_t cells = std::size_t(mapCellsASide(m.wlg(map)));
         n += 4 * cells * cells;
     }
@@ -101,9 +101,9 @@ std::size_t scenarioFileLength(const MAIN& m)
             n += t.size();
     };
     addTexts(m.wname);
-    for (int map = 0; map < kMapsInFile; ++map)
-        for (int area = 0; area < kAreasInFile; ++area)
-            for (int k = 0; k < kEvents; ++k)
+    for (int map = 0; map < kMaps; ++map)
+        for (int area = 0; area < kStoredEventAreas; ++area)
+            for (int k = 0; k < kEventsPerArea; ++k)
                 n += m.midc(map, area, k).size() + m.mido(map, area, k).size();
     for (int i = 0; i < kWorldElements; ++i)
         n += m.evea(i).size();
@@ -136,17 +136,17 @@ std::string scenarioFileBytes(MAIN& m)
     w.writeBytes(kWrittenTag);
     for (int i = 0; i < 3; ++i)
         writeCounted(w, m.wname(i));
-    for (int map = 0; map < kMapsInFile; ++map)
+    for (int map = 0; map < kMaps; ++map)
         writeMapHeader(w, m, map);
-    for (int map = 0; map < kMapsInFile; ++map)
+    for (int map = 0; map < kMaps; ++map)
         writeTerrainGrid(w, m, map);
-    for (int map = 0; map < kMapsInFile; ++map)
+    for (int map = 0; map < kMaps; ++map)
         writeObjectLayerGrid(w, m, map);
-    for (int map = 0; map < kMapsInFile; ++map)
+    for (int map = 0; map < kMaps; ++map)
         writeLayerTable(w, m, map);
-    for (int map = 0; map < kMapsInFile; ++map)
-        for (int area = 0; area < kAreasInFile; ++area)
-            for (int k = 0; k < kEvents; ++k)
+    for (int map = 0; map < kMaps; ++map)
+        for (int area = 0; area < kStoredEventAreas; ++area)
+            for (int k = 0; k < kEventsPerArea; ++k)
                 writeMapEvent(w, m, map, area, k);
     for (int i = 0; i < kWorldElements; ++i)
         writeCounted(w, m.evea(i));
@@ -159,11 +159,11 @@ std::string scenarioFileBytes(MAIN& m)
             writeCounted(w, m.npcc(i, j));
     for (int i = 0; i < 30; ++i)
         writeCounted(w, m.tev(i));
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < kScenarioItems; ++i)
         writeCounted(w, m.mitem(i));
-    for (int movie = 0; movie < 40; ++movie) {
+    for (int movie = 0; movie < kMovies; ++movie) {
         writeCounted(w, m.moms(movie));
-        for (int s = 0; s < 100; ++s)
+        for (int s = 0; s < kStepsPerMovie; ++s)
             writeCounted(w, m.mov(movie, s));
     }
     return w.take();
@@ -193,9 +193,9 @@ FileResult readScenarioFile(std::string_view bytes, ScenarioData& d)
     if (r.isShort())
         return {FileFailure::Short};
 
-    for (int map = 0; map < kMapsInFile; ++map) {
-        for (int area = 0; area < kAreasInFile; ++area) {
-            for (int k = 0; k < kEvents; ++k) {
+    for (int map = 0; map < kMaps; ++map) {
+        for (int area = 0; area < kStoredEventAreas; ++area) {
+            for (int k = 0; k < kEventsPerArea; ++k) {
                 readMapEvent(r, d, map, area, k);
                 if (r.isShort())
                     return {FileFailure::Short};
@@ -213,11 +213,11 @@ FileResult readScenarioFile(std::string_view bytes, ScenarioData& d)
             d.npcc(i, j) = readCountedView(r);
     for (int i = 0; i < 30; ++i)
         readSpecialEvent(r, d, i);
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < kScenarioItems; ++i)
         d.mitem(i) = readCountedView(r);
-    for (int movie = 0; movie < 40; ++movie) {
+    for (int movie = 0; movie < kMovies; ++movie) {
         d.moms(movie) = readCountedView(r);
-        for (int s = 0; s < 100; ++s)
+        for (int s = 0; s < kStepsPerMovie; ++s)
             d.mov(movie, s) = readCountedView(r);
     }
     return readResult(r);
@@ -229,11 +229,11 @@ void putScenario(MAIN& m, const ScenarioData& d)
 {
     for (int i = 0; i < 3; ++i)
         m.wname(i).assign(d.wname(i));
-    for (int map = 0; map < kMapsInFile; ++map)
+    for (int map = 0; map < kMaps; ++map)
         putMapBlocks(m, map, d.maps[std::size_t(map)], true);
-    for (int map = 0; map < kMapsInFile; ++map) {
-        for (int area = 0; area < kAreasInFile; ++area) {
-            for (int k = 0; k < kEvents; ++k) {
+    for (int map = 0; map < kMaps; ++map) {
+        for (int area = 0; area < kStoredEventAreas; ++area) {
+            for (int k = 0; k < kEventsPerArea; ++k) {
                 for (int f = 0; f < 3; ++f)
                     m.mida(map, area, k, f) = d.mida(map, area, k, f);
                 m.midc(map, area, k).assign(d.midc(map, area, k));
@@ -254,11 +254,11 @@ void putScenario(MAIN& m, const ScenarioData& d)
         m.tev(i).assign(d.tev(i));
     for (int i = 0; i < 6; ++i)
         m.wpitem(i) = d.wpitem(i);
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < kScenarioItems; ++i)
         m.mitem(i).assign(d.mitem(i));
-    for (int movie = 0; movie < 40; ++movie) {
+    for (int movie = 0; movie < kMovies; ++movie) {
         m.moms(movie).assign(d.moms(movie));
-        for (int s = 0; s < 100; ++s)
+        for (int s = 0; s < kStepsPerMovie; ++s)
             m.mov(movie, s).assign(d.mov(movie, s));
     }
 }

@@ -12,6 +12,7 @@
 #include "files/file_encodings.h"
 #include "files/map_blocks.h"
 #include "platform/fixed_array.h"
+#include "state/world_sizes.h"
 
 #include <array>
 #include <string>
@@ -19,28 +20,25 @@
 
 struct MAIN;
 
-inline constexpr int kMapsInFile = 5;
-inline constexpr int kAreasInFile = 5; // areas 5..7 of the map-event arrays are never stored
-
 // Everything a scenario file holds, read and checked but not yet put into
 // the world. Its texts and map grids are seen where they lie in the bytes
 // that were read (only the six special items, cut out of their carriers,
 // are copies): put it while those bytes are still there.
 struct ScenarioData {
     FixedArray<std::string_view, 3> wname{"wname"};
-    std::array<MapBlocks, kMapsInFile> maps;
-    FixedArray<int, kMapsInFile, kAreasInFile, 200, 3> mida{"mida"};
-    FixedArray<std::string_view, kMapsInFile, kAreasInFile, 200> midc{"midc"};
-    FixedArray<std::string_view, kMapsInFile, kAreasInFile, 200> mido{"mido"};
-    FixedArray<int, kMapsInFile, kAreasInFile, 200> pageMasks{"pageMasks"};
+    std::array<MapBlocks, kMaps> maps;
+    FixedArray<int, kMaps, kStoredEventAreas, kEventsPerArea, 3> mida{"mida"};
+    FixedArray<std::string_view, kMaps, kStoredEventAreas, kEventsPerArea> midc{"midc"};
+    FixedArray<std::string_view, kMaps, kStoredEventAreas, kEventsPerArea> mido{"mido"};
+    FixedArray<int, kMaps, kStoredEventAreas, kEventsPerArea> pageMasks{"pageMasks"};
     FixedArray<std::string_view, kWorldElements> evea{"evea"};
     FixedArray<std::string_view, 10, 2> ein{"ein"};
     FixedArray<std::string_view, 10, 10> npcc{"npcc"};
     FixedArray<std::string_view, 30> tev{"tev"};
     FixedArray<std::string, 6> wpitem{"wpitem"};
-    FixedArray<std::string_view, 200> mitem{"mitem"};
-    FixedArray<std::string_view, 40> moms{"moms"};
-    FixedArray<std::string_view, 40, 100> mov{"mov"};
+    FixedArray<std::string_view, kScenarioItems> mitem{"mitem"};
+    FixedArray<std::string_view, kMovies> moms{"moms"};
+    FixedArray<std::string_view, kMovies, kStepsPerMovie> mov{"mov"};
 };
 
 // Whether the first six bytes are one of the scenario tags "vxqwld", "winmap", "macmap".

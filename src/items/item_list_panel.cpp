@@ -8,6 +8,7 @@
 #include "items/item_record.h"
 #include "items/item_value.h"
 #include "render/primitives.h"
+#include "state/world_sizes.h"
 
 #include <string>
 
@@ -19,7 +20,6 @@ namespace {
 constexpr int kRows = kItemPanelRows;
 constexpr int kRowHeight = kItemPanelRowHeight;
 constexpr int kFirstRowTop = kItemPanelRowTop;
-constexpr int kKinds = 7;
 constexpr int kTabWidth = kItemPanelTabWidth;
 constexpr int kTabsTop = kItemPanelTabsTop;
 constexpr int kButtonWidth = kItemPanelButtonWidth;
@@ -59,7 +59,7 @@ void fnoeitem(MAIN& m, int x, int y, int range, int buffer)
 
     g.drawRect(x, y + 410, kItemPanelBarWidth, 15);
     g.drawString(kntext(u8"アイテムの種類"), x + 80, y + 422);
-    for (int k = 0; k < kKinds; ++k) {
+    for (int k = 0; k < kItemKinds; ++k) {
         g.drawRect(x + kTabWidth * k, y + kTabsTop, kTabWidth, kItemPanelTabHeight);
         g.drawString(knitem(k), x + kTabWidth * k + 2, y + kTabsTop + 12);
     }

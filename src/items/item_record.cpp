@@ -3,6 +3,7 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "items/item_value.h"
+#include "state/world_sizes.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ std::string slotBytes(MAIN& m, int k, int i, int firstField)
 std::string fnitemN(MAIN& m, int i)
 {
     const int k = m.pal(0);
-    if (k < 0 || k > 6)
+    if (k < 0 || k >= kItemKinds)
         return {};
     if (k == 0 && m.itemD(0, i, kSettingField) < 0)
         return {};

@@ -1,14 +1,15 @@
 #include "map/look_around.h"
 
+#include "render/chip_cell.h"
 #include "state/main_state.h"
 #include "render/buffers.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
+#include "state/world_sizes.h"
 
 namespace {
 
-constexpr int kCell = 24;
 constexpr int kReach = 6; // preview cells on each side of the centre
 
 // The side of the current map in cells: 30, 60, 90, 120 or 150.
@@ -83,11 +84,11 @@ void fnpatu3(MAIN& m, int a, int b)
             terrain = m.mapd3(map, 0, 0);
     }
 
-    const int px = m.awn(0) + 5 + kCell * a, py = m.awn(1) + 5 + kCell * b;
+    const int px = m.awn(0) + 5 + kChipCell * a, py = m.awn(1) + 5 + kChipCell * b;
     fnpatu2(m, px, py, terrain, PopupLayerBuffer, 1);
     if (object > 0)
-        qzdraw(m, PopupLayerBuffer, CellScratchBuffer, GFOBJBuffer, px, py, kCell * ((object - 1) % 20),
-               kCell * ((object - 1) / 20), kCell, kCell);
+        qzdraw(m, PopupLayerBuffer, CellScratchBuffer, GFOBJBuffer, px, py, kChipCell * ((object - 1) % 20),
+               kChipCell * ((object - 1) / 20), kChipCell, kChipCell);
 }
 
 // The preview's sprites: events on covered cells are left out, and on a
@@ -101,8 +102,8 @@ void fnpatuigf2(MAIN& m, int c0, int r0, int dc, int dr, int x, int y)
     const bool loops = m.mapd2(map) == 0;
     const Centre c = lookCentre(m);
     const int left = m.mxy(1) + c0, top = m.mxy(2) + r0;
-    for (int a = 0; a <= 7; ++a) {
-        for (int n = 0; n <= 199; ++n) {
+    for (int a = 0; a < kEventAreas; ++a) {
+        for (int n = 0; n < kEventsPerArea; ++n) {
             if (!m.mids(map, a, n, page))
                 continue;
             int ex = m.mida(map, a, n, 1), ey = m.mida(map, a, n, 2);
@@ -114,8 +115,8 @@ void fnpatuigf2(MAIN& m, int c0, int r0, int dc, int dr, int x, int y)
             }
             if (ex < left || ex > left + dc || ey < top || ey > top + dr)
                 continue;
-            fngfnpc(m, x + kCell * (ex - m.mxy(1)), y + kCell * (ey - m.mxy(2)), m.mida(map, a, n, 0), kCell,
-                    PopupLayerBuffer);
+            fngfnpc(m, x + kChipCell * (ex - m.mxy(1)), y + kChipCell * (ey - m.mxy(2)), m.mida(map, a, n, 0),
+                    kChipCell, PopupLayerBuffer);
         }
     }
 }

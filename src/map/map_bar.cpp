@@ -3,6 +3,7 @@
 #include "state/popup_kinds.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 #include "tables/value_stepper.h"
 #include "map/map_view.h"
 #include "render/buffers.h"
@@ -24,8 +25,10 @@ constexpr int kZoomButton = 290;
 constexpr int kLookToolButton = 330;
 constexpr int kMarkBaseline = 35;
 
-constexpr int kLargestLayerView = 10;
-constexpr int kLargestEventPage = 16;
+// The layer view and the event page shown are 0 for none, else the layer or
+// page + 1.
+constexpr int kLargestLayerView = kMapLayers;
+constexpr int kLargestEventPage = kEventPages;
 constexpr int kLargestZoom = 3;
 
 
@@ -68,7 +71,7 @@ void fnmausmap2(MAIN& m, int x, int y)
         return;
     const bool currentMapOnly =
         popupOpen(m, PopupKind::SameMapLocationPopup) || popupOpen(m, PopupKind::SameMapLocationAt6Popup);
-    if (x >= kMapButtons && x < kMapButtons + 5 * kButtonSize) {
+    if (x >= kMapButtons && x < kMapButtons + kMaps * kButtonSize) {
         if (!currentMapOnly)
             m.mxy(0) = (x - kMapButtons) / kButtonSize;
     } else if (onButton(x, kObjectsButton)) {

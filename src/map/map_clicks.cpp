@@ -10,13 +10,12 @@
 #include "map/scrolling.h"
 #include "map/terrain_selection.h"
 #include "platform/desktop.h"
+#include "state/world_sizes.h"
 
 namespace {
 
 // A held contextual press scrolls at most one step every this many ticks.
 constexpr int kScrollPace = 4;
-constexpr int kMapAreas = 5;      // areas 0..4 hold the events the editor shows
-constexpr int kEventsPerArea = 200;
 
 // Scrolls toward the quarter of the view that the press lies in, the view being
 // cut along its diagonals, unless the previous step was too recent.
@@ -44,7 +43,7 @@ void mapEventsClick(MAIN& m, int mx, int my)
     const int map = m.mxy(0);
     if (fnakey(m, 2)) {
         const int area = m.pal(3), n = m.pal(4) + 10 * m.pal(1);
-        if (!inMapArrays(mx, my) || area < 0 || area >= kMapAreas || n < 0 || n >= kEventsPerArea)
+        if (!inMapArrays(mx, my) || area < 0 || area >= kStoredEventAreas || n < 0 || n >= kEventsPerArea)
             return;
         m.mida(map, area, n, 1) = mx;
         m.mida(map, area, n, 2) = my;
@@ -54,7 +53,7 @@ void mapEventsClick(MAIN& m, int mx, int my)
         return;
     const int page = m.mxy(5) - 1;
     int found = -1;
-    for (int i = 0; i < kMapAreas * kEventsPerArea; ++i) {
+    for (int i = 0; i < kStoredEventAreas * kEventsPerArea; ++i) {
         const int a = i / kEventsPerArea, n = i % kEventsPerArea;
         if (m.mids(map, a, n, page) && m.mida(map, a, n, 1) == mx && m.mida(map, a, n, 2) == my)
             found = i;

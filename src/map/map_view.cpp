@@ -1,5 +1,6 @@
 #include "map/map_view.h"
 
+#include "render/chip_cell.h"
 #include "state/main_state.h"
 #include "state/shell.h"
 #include "map/map_bar.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kCell = 24; // a cell of the map sheets at zoom 0
 constexpr int kNoLayerPicture = -1;
 
 // What every cell of one drawing of the view reads alike, read once.
@@ -313,8 +313,8 @@ void drawMapView(MAIN& m, int x, int y, int b)
             drawCells<8>(block);
         else if (s == 12)
             drawCells<12>(block);
-        else if (s == 24)
-            drawCells<24>(block);
+        else if (s == kChipCell)
+            drawCells<kChipCell>(block);
         else
             drawCells<0>(block);
         // The last sprite in event order again, so the scratch buffers end
@@ -348,7 +348,7 @@ void drawViewStrip(MAIN& m, int first, int count, bool rows, int x, int y, int b
 }
 
 // The cell size follows the zoom: 24 pixels at zoom 0 down to 6 at zoom 3.
-int viewCellSize(const MAIN& m) { return kCell / (m.mxy(6) + 1); }
+int viewCellSize(const MAIN& m) { return kChipCell / (m.mxy(6) + 1); }
 
 // The view is always 480 pixels across, so its cell count grows with the zoom.
 int viewCellsAcross(const MAIN& m) { return 20 * (m.mxy(6) + 1); }

@@ -1,5 +1,6 @@
 #include "map/overlays.h"
 
+#include "render/chip_cell.h"
 #include "state/popup_kinds.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -61,8 +62,8 @@ void drawCopyPasteBlock(MAIN& m)
     const bool copying = m.pal(0) == 0;
     if (inView(m, m.cvd(0), m.cvd(1))) {
         const int scratch = CellScratchBuffer + m.mxy(6);
-        m.offg(scratch).drawPicture(m.offp(GFnorimonoBuffer), 0, 0, cs - 1, cs - 1, kCopyIconX + 24 * m.pal(0), 0,
-                                    24, 24);
+        m.offg(scratch).drawPicture(m.offp(GFnorimonoBuffer), 0, 0, cs - 1, cs - 1, kCopyIconX + kChipCell * m.pal(0),
+                                    0, kChipCell, kChipCell);
         m.offg(ScreenBuffer).drawPicture(m.offp(scratch), ax, ay, cs - 1, cs - 1, 0, 0, cs - 1, cs - 1);
     }
     Graphics& overlay = m.offg(OverlayBuffer);

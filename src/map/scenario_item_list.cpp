@@ -1,15 +1,15 @@
 #include "map/scenario_item_list.h"
 
+#include "render/chip_cell.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "render/buffers.h"
+#include "state/world_sizes.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kSlots = 200;
-constexpr int kRecordTextStart = 15;  // the packed name and comment lines start here
 constexpr int kRecordTextWindow = 100;
 constexpr int kKindMarkBytes = 2;     // one full-width character a kind
 
@@ -34,7 +34,7 @@ void drawScenarioItemList(MAIN& m)
         const int k = kItemRowsPerPage * m.pal(2) + i;
         const int y = 30 + kItemRowStep * i;
         g.drawRect(kItemRowLeft, kItemRowTop + kItemRowStep * i, kItemRowWidth, kItemRowStep + 1);
-        if (k < 0 || k >= kSlots)
+        if (k < 0 || k >= kScenarioItems)
             continue; // a page outside 0..7 has no slots to show
         g.drawString(std::to_string(k), 10, y);
         const std::string& record = m.mitem(k);
@@ -42,11 +42,11 @@ void drawScenarioItemList(MAIN& m)
             g.drawString(kntext(u8"empty"), 40, y);
             continue;
         }
-        const std::string text = piece(record, kRecordTextStart, kRecordTextWindow);
+        const std::string text = piece(record, kRecordNameByte, kRecordTextWindow);
         g.drawString(knmojid(text, 0), 40, y);
         g.drawString(knmojid(text, 1), 210, y);
         const int kind = byteAt(record, 1);
-        if (kind <= 6)
+        if (kind < kItemKinds)
             g.drawString(piece(kindMarks, kind * kKindMarkBytes + 1, kKindMarkBytes), 180, y);
     }
     drawArrow(m, 168, 24, kItemPreviousPageTop);

@@ -4,6 +4,8 @@
 // 25 to a page (page pal(2), 0..7), each row with its slot number, the item's
 // name, a kind mark and the first line of its comment, and two page arrows.
 
+#include "render/chip_cell.h"
+
 struct MAIN;
 
 // Rows of the list; the click handling of the left area finds rows and arrows
@@ -19,7 +21,7 @@ inline constexpr int kItemRowPressWidth = 400; // only a row's left part takes a
 inline constexpr int kItemPageArrowLeft = 30;
 inline constexpr int kItemPreviousPageTop = 400;
 inline constexpr int kItemNextPageTop = 425;
-inline constexpr int kItemPageArrowSize = 24;
+inline constexpr int kItemPageArrowSize = kChipCell;
 
 // Draws the list into the screen buffer at its fixed place on the canvas.
 void drawScenarioItemList(MAIN& m);

@@ -5,6 +5,7 @@
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
+#include "state/world_sizes.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr int kRowsRight = kItemPanelRowPressWidth - 1;
 constexpr int kTabsBottom = kItemPanelTabsTop + kItemPanelTabHeight - 1;
 constexpr int kButtonsBottom = kItemPanelButtonsTop + kItemPanelButtonHeight - 1;
 constexpr int kTabsAndButtonsRight = kItemPanelBarWidth - 1;
-constexpr int kToolKind = 0; // the tools' ability icon starts at 1
 
 // A row chooses the current item; on the catalogue screen a contextual
 // press opens the copy from the item library over it instead.
@@ -42,7 +42,7 @@ void pressCatalogueItemList(MAIN& m, int x, int y)
         pressRow(m, (y - kRowsTop) / kItemPanelRowHeight);
     } else if (x <= kTabsAndButtonsRight && y >= kItemPanelTabsTop && y <= kTabsBottom) {
         m.pal(0) = x / kItemPanelTabWidth;
-        m.pal(3) = m.pal(0) == kToolKind ? 1 : 0;
+        m.pal(3) = m.pal(0) == kToolKind ? 1 : 0; // the tools' ability icon starts at 1
     } else if (x <= kTabsAndButtonsRight && y >= kItemPanelButtonsTop && y <= kButtonsBottom) {
         m.pal(1) = x / kItemPanelButtonWidth;
     }

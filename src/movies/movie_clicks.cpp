@@ -47,7 +47,7 @@ void scrollSceneView(MAIN& m, int x, int y)
 void openChangePicker(MAIN& m, PopupKind kind, int cx, int cy)
 {
     m.td(2) = cx + 100 * cy;
-    openPopup(m, kind, 5 + 12 * cx, 34 + kStageCell * cy, 2005 + 12 * cx);
+    openPopup(m, kind, 5 + 12 * cx, 34 + kChipCell * cy, 2005 + 12 * cx);
 }
 
 // The five lines of a message open in the value-entry dialog once a box
@@ -65,7 +65,7 @@ void openMessageEntry(MAIN& m)
 // A press on stage cell (cx, cy); what it does depends on the command type.
 void pressStage(MAIN& m, int x, int y)
 {
-    const int cx = x / kStageCell, cy = y / kStageCell;
+    const int cx = x / kChipCell, cy = y / kChipCell;
     switch (StepType(m.pal(3))) {
     case StepType::Scene: scrollSceneView(m, x, y); break;
     case StepType::Actors:
@@ -105,7 +105,7 @@ void pressStepStrip(MAIN& m, int x)
             return;
         ++m.pal(2);
     } else {
-        m.pal(2) = m.pal(2) / kStepsOnStrip * kStepsOnStrip + (x - kFirstStripStepX) / kStripCell;
+        m.pal(2) = m.pal(2) / kStepsOnStrip * kStepsOnStrip + (x - kFirstStripStepX) / kChipCell;
     }
     fnMnyuu(m);
 }
@@ -116,7 +116,7 @@ void pressStepStrip(MAIN& m, int x)
 // position fits the byte the record keeps it in.
 void pressTypeRow(MAIN& m, int x)
 {
-    const int t = x / kTypeCell;
+    const int t = x / kChipCell;
     m.pal(3) = t;
     const int stored = stepType(m.mov(m.pal(1), m.pal(2)));
     if (isStepType(t) && stored == t) {
@@ -146,9 +146,9 @@ void pressMovieScreen(MAIN& m, int x, int y)
         return;
     if (x < kStageSide && y < kStageSide)
         pressStage(m, x, y);
-    else if (y >= kStripTop && y < kStripTop + kStripCell && x < kNextStepX + kStripCell)
+    else if (y >= kStripTop && y < kStripTop + kChipCell && x < kNextStepX + kChipCell)
         pressStepStrip(m, x);
-    else if (y >= kTypeRowTop && y < kTypeRowTop + kTypeCell && x < kTypeCell * kTypeCount)
+    else if (y >= kTypeRowTop && y < kTypeRowTop + kChipCell && x < kChipCell * kTypeCount)
         pressTypeRow(m, x);
     else if (y >= kWriteButtonTop && y < kLeftAreaSide && x >= kWriteButtonPressX && x < kLeftAreaSide)
         writeStepUnderEdit(m);

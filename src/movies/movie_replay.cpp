@@ -19,7 +19,7 @@ bool mapScene(const MAIN& m) { return isMapScene(m.mdat(0)); }
 // it keep what they held. Each column of a plane is one run of cells.
 void copyWorkingPlanes(MAIN& m)
 {
-    for (int map = 0; map < kSceneMaps; ++map) {
+    for (int map = 0; map < kMaps; ++map) {
         const int n = mapCellsASide(m.wlg(map));
         for (int x = 0; x < n; ++x) {
             std::copy_n(&m.mapd(map, x, 0), n, &m.mapd(map + kWorkingPlanes, x, 0));

@@ -12,16 +12,18 @@
 //   planes 5..9 of mapd and mapd5: working copies of maps 0..4, which take the
 //   terrain and object changes; the stored maps (planes 0..4) are only read.
 
+#include "state/world_sizes.h"
+
 struct MAIN;
 
-// Scene kinds 0..4 show maps 0..4; plane 5 + m of mapd and mapd5 is the
-// working copy of map m.
-inline constexpr int kSceneMaps = 5;
-inline constexpr int kWorkingPlanes = 5;
-// mdat(3) when the stage sees every cell's own terrain.
-inline constexpr int kNoLayer = 10;
+// Scene kinds 0..4 show maps 0..4; plane 5 + m of mapd and mapd5, just past
+// the maps' own planes, is the working copy of map m.
+inline constexpr int kWorkingPlanes = kMaps;
+// mdat(3) when the stage sees every cell's own terrain: the number just past
+// the last layer.
+inline constexpr int kNoLayer = kMapLayers;
 // Whether scene kind `kind` shows a map.
-inline bool isMapScene(int kind) { return kind >= 0 && kind < kSceneMaps; }
+inline bool isMapScene(int kind) { return kind >= 0 && kind < kMaps; }
 
 // Replays steps 0 .. pal(2) − 1 of movie pal(1) and lays the edit buffers over
 // them. Writes only the scene state and the working planes.

@@ -10,6 +10,7 @@
 #include "render/terrain_renderer.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 #include "tables/name_tables.h"
 
 #include <QImage>
@@ -19,8 +20,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kLayers = 10;
 
 // Cells of GFmovd, (column, row) of 24 pixels.
 struct SheetCell {
@@ -39,16 +38,16 @@ constexpr int kViewScrollRow = 1;   // view scroll v at (v, 1) of GFmvc
 // Lays a 24-pixel sheet cell on the screen at (x, y), white see-through.
 void layCell(MAIN& m, int sheet, SheetCell cell, int x, int y)
 {
-    qzdraw(m, ScreenBuffer, CellScratchBuffer, sheet, x, y, kStageCell * cell.column, kStageCell * cell.row,
-           kStageCell, kStageCell);
+    qzdraw(m, ScreenBuffer, CellScratchBuffer, sheet, x, y, kChipCell * cell.column, kChipCell * cell.row,
+           kChipCell, kChipCell);
 }
 
 // Copies a 24-pixel sheet cell to the screen as it is, white included.
 void copyCell(MAIN& m, int sheet, SheetCell cell, int x, int y)
 {
     m.offg(ScreenBuffer)
-        .drawPicture(m.offp(sheet), x, y, kStageCell, kStageCell, kStageCell * cell.column, kStageCell * cell.row,
-                     kStageCell, kStageCell);
+        .drawPicture(m.offp(sheet), x, y, kChipCell, kChipCell, kChipCell * cell.column, kChipCell * cell.row,
+                     kChipCell, kChipCell);
 }
 
 // The move icon of move code c (1 and up).
@@ -114,7 +113,7 @@ void drawBackground(MAIN& m)
         g.setColor(255, 255, 255);
         g.fillRect(0, 0, kStageSide, kStageSide);
         g.setColor(0, 0, 0);
-    } else if (kind >= 8 && kind < 8 + kSceneMaps) {
+    } else if (kind >= 8 && kind < 8 + kMaps) {
         drawMinimap(m, kind - 8);
     }
 }
@@ -126,8 +125,8 @@ void drawViewScroll(MAIN& m, int v)
 {
     Qznuru(m, SheetPageBuffer);
     m.offg(SheetPageBuffer)
-        .drawPicture(m.offp(GFmvcBuffer), 0, 0, 100, 100, kStageCell * v, kStageCell * kViewScrollRow, kStageCell,
-                     kStageCell);
+        .drawPicture(m.offp(GFmvcBuffer), 0, 0, 100, 100, kChipCell * v, kChipCell * kViewScrollRow, kChipCell,
+                     kChipCell);
     m.offg(ScreenBuffer).drawPicture(m.offp(SheetPageBuffer), 380, 50);
 }
 
@@ -140,9 +139,9 @@ void drawTalk(MAIN& m)
     if (portrait > 0) {
         Picture& cell = m.offp(CellScratchBuffer);
         Qznuru(m, CellScratchBuffer);
-        fngfnpc(m, 0, 0, portrait, kStageCell, CellScratchBuffer);
+        fngfnpc(m, 0, 0, portrait, kChipCell, CellScratchBuffer);
         cell.setTransparent(false); // the enlargement replaces the previous portrait whole
-        m.offg(PortraitBuffer).drawPicture(cell, 0, 0, 72, 72, 0, 0, kStageCell, kStageCell);
+        m.offg(PortraitBuffer).drawPicture(cell, 0, 0, 72, 72, 0, 0, kChipCell, kChipCell);
         cell.setTransparent(true);
         m.offg(ScreenBuffer).drawPicture(m.offp(PortraitBuffer), 78, 180, 72, 72, 0, 0, 72, 72);
     }
@@ -254,7 +253,7 @@ void drawStepStrip(MAIN& m)
     copyCell(m, GFmovdBuffer, kPreviousStepButton, 0, kStripTop);
     for (int i = 0; i < kStepsOnStrip; ++i) {
         const int t = stepType(m.mov(m.pal(1), kStepsOnStrip * page + i));
-        copyCell(m, GFmovdBuffer, {t < kTypeCount ? t : 0, 0}, kFirstStripStepX + kStripCell * i, kStripTop);
+        copyCell(m, GFmovdBuffer, {t < kTypeCount ? t : 0, 0}, kFirstStripStepX + kChipCell * i, kStripTop);
     }
     copyCell(m, GFmovdBuffer, kNextStepButton, kNextStepX, kStripTop);
 }
@@ -290,7 +289,7 @@ void drawActors(MAIN& m, int x, int y, int px, int py)
     }
     if (found == 0)
         return;
-    fngfnpc(m, px, py, m.mchr(slot, 0), kStageCell, ScreenBuffer);
+    fngfnpc(m, px, py, m.mchr(slot, 0), kChipCell, ScreenBuffer);
     const int move = m.miti(slot, 0);
     if (m.pal(3) == int(StepType::Moves) && move > 0)
         layCell(m, GFmvcBuffer, moveIcon(move), px, py);
@@ -303,7 +302,7 @@ void drawActors(MAIN& m, int x, int y, int px, int py)
 // numbers; outside the map, the outside chip.
 void fnMpatu(MAIN& m, int x, int y)
 {
-    const int px = kStageCell * x, py = kStageCell * y;
+    const int px = kChipCell * x, py = kChipCell * y;
     const int map = m.mdat(0);
     if (isMapScene(map)) {
         const int mx = m.mdat(1) + x - kStageCentre, my = m.mdat(2) + y - kStageCentre;
@@ -311,7 +310,7 @@ void fnMpatu(MAIN& m, int x, int y)
         int terrain = m.mapd2(map) - 1, object = 0;
         if (mx >= 0 && mx < n && my >= 0 && my < n) {
             const int u = m.mapd4(map, mx, my);
-            const int picture = u >= 0 && u < kLayers ? m.mapd3(map, u, 0) : -1;
+            const int picture = u >= 0 && u < kMapLayers ? m.mapd3(map, u, 0) : -1;
             if (u != m.mdat(3) && picture >= 0 && m.mdat(3) != kNoLayer) {
                 terrain = picture;
             } else {
@@ -321,8 +320,8 @@ void fnMpatu(MAIN& m, int x, int y)
         }
         fnpatu2(m, px, py, terrain, ScreenBuffer, 1);
         if (object > 0)
-            qzdraw(m, ScreenBuffer, CellScratchBuffer, GFOBJBuffer, px, py, kStageCell * ((object - 1) % 20),
-                   kStageCell * ((object - 1) / 20), kStageCell, kStageCell);
+            qzdraw(m, ScreenBuffer, CellScratchBuffer, GFOBJBuffer, px, py, kChipCell * ((object - 1) % 20),
+                   kChipCell * ((object - 1) / 20), kChipCell, kChipCell);
     }
     const int t = m.pal(3);
     if (showsCast(t)) {
@@ -364,14 +363,14 @@ void fnomov(MAIN& m)
         drawStageMessage(m);
 
     drawStepStrip(m);
-    g.drawPicture(m.offp(GFmovdBuffer), 0, kTypeRowTop, kTypeCell * kTypeCount, kTypeCell, 0, 0,
-                  kTypeCell * kTypeCount, kTypeCell);
-    knakawaku(m, kFirstStripStepX + kStripCell * (m.pal(2) % kStepsOnStrip), kStripTop, kStripCell - 1,
-              kStripCell - 1, ScreenBuffer);
+    g.drawPicture(m.offp(GFmovdBuffer), 0, kTypeRowTop, kChipCell * kTypeCount, kChipCell, 0, 0,
+                  kChipCell * kTypeCount, kChipCell);
+    knakawaku(m, kFirstStripStepX + kChipCell * (m.pal(2) % kStepsOnStrip), kStripTop, kChipCell - 1,
+              kChipCell - 1, ScreenBuffer);
     if (m.pal(3) >= 0)
-        knakawaku(m, kTypeCell * m.pal(3), kTypeRowTop, kTypeCell - 1, kTypeCell - 1, ScreenBuffer);
+        knakawaku(m, kChipCell * m.pal(3), kTypeRowTop, kChipCell - 1, kChipCell - 1, ScreenBuffer);
     for (int i = 0; i < kStepsOnStrip; ++i)
-        g.drawString(std::to_string(m.pal(2) / kStepsOnStrip * kStepsOnStrip + i), kFirstStripStepX + kStripCell * i,
+        g.drawString(std::to_string(m.pal(2) / kStepsOnStrip * kStepsOnStrip + i), kFirstStripStepX + kChipCell * i,
                      kStripTop - 2);
     g.drawString(kntext(u8"アクションチップ選択"), 245, 460);
     g.drawPicture(m.offp(GFiroiroBuffer), kWriteButtonX, kWriteButtonTop, 50, 30, 200, 48, 40, 24);

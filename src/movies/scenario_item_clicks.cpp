@@ -1,13 +1,14 @@
 #include "movies/scenario_item_clicks.h"
 
 #include "map/scenario_item_list.h"
+#include "render/chip_cell.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
 
 namespace {
 
-constexpr int kPages = 8;
+constexpr int kPages = kScenarioItems / kItemRowsPerPage;
 constexpr int kRowRight = kItemRowLeft + kItemRowPressWidth - 1;
 constexpr int kLastRowBottom = kItemRowTop + kItemRowStep * kItemRowsPerPage - 1;
 

@@ -19,13 +19,12 @@
 //   8 message         box position 0..4, then five packed lines
 
 #include "state/movie_steps.h"
+#include "state/world_sizes.h"
 
 #include <string_view>
 
 struct MAIN;
 
-inline constexpr int kMovies = 40;
-inline constexpr int kStepsPerMovie = 100;
 inline constexpr int kActorSlots = 30;
 inline constexpr int kMoveSlots = 31;          // the 30 actors and the view scroll
 inline constexpr int kSettings = 8;

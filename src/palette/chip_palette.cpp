@@ -12,6 +12,7 @@
 #include "palette/palette_strip.h"
 #include "palette/usable_entries.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
 #include "state/byte_text.h"
@@ -25,7 +26,6 @@ namespace {
 using M = ScreenMode;
 
 // A page of a sheet: 20 columns and 5 rows of 24-pixel cells.
-constexpr int kCell = 24;
 constexpr int kColumns = 20;
 constexpr int kCellsPerPage = 100;
 constexpr int kPageHeight = 120;
@@ -79,7 +79,8 @@ int lastPage(const MAIN& m) { return inScreenMode(m, M::ObjectsMode) ? kLastObje
 // Draws the 24 × 24 piece (sx, sy) of GFiroiro at strip (x, y).
 void drawPart(MAIN& m, int sx, int sy, int x, int y)
 {
-    m.offg(ScreenBuffer).drawPicture(m.offp(GFiroiroBuffer), x, kStripTop + y, kCell, kCell, sx, sy, kCell, kCell);
+    m.offg(ScreenBuffer)
+        .drawPicture(m.offp(GFiroiroBuffer), x, kStripTop + y, kChipCell, kChipCell, sx, sy, kChipCell, kChipCell);
 }
 
 // The page pal(2) of the object sheet or the terrain sheet, and its page buttons.
@@ -98,11 +99,11 @@ void drawFamilyPanel(MAIN& m)
 {
     const FamilyLists& lists = familyLists(m.pal(3));
     fnpatu2(m, 0, kStripTop + kFamilyCellY, fndatamcn(m, m.pal(4), lists.pieceList), ScreenBuffer, 1);
-    fnpatu2(m, kCell, kStripTop + kFamilyCellY, fndatamcn(m, m.pal(5), lists.baseList), ScreenBuffer, 1);
+    fnpatu2(m, kChipCell, kStripTop + kFamilyCellY, fndatamcn(m, m.pal(5), lists.baseList), ScreenBuffer, 1);
     if (m.pal(3) == NanameTool) {
         const int variant0 = kNanameCodes + m.pal(4) + kNanamePiecesPerBase * m.pal(5);
         fnpatu2(m, 0, kStripTop, variant0, ScreenBuffer, 1);
-        fnpatu2(m, kCell, kStripTop, variant0 + kNanameVariantCodes, ScreenBuffer, 1);
+        fnpatu2(m, kChipCell, kStripTop, variant0 + kNanameVariantCodes, ScreenBuffer, 1);
     } else {
         fnpatu2(m, 0, kStripTop, terrainCodeOfSelection(m), ScreenBuffer, 1);
     }
@@ -115,10 +116,10 @@ void drawTerrainTools(MAIN& m)
     drawPart(m, kPreviousSubToolPicture, kButtonPictureY, kButtonX, kPreviousSubToolY);
     Graphics& g = m.offg(ScreenBuffer);
     for (int i = 0; i < kMemories; ++i) {
-        const int x = kMemoryX + kCell * i;
+        const int x = kMemoryX + kChipCell * i;
         g.drawString(std::to_string(i), x + 10, kStripTop + kMemoryY);
         fnpatu2(m, x, kStripTop + kMemoryY, m.qzmap(i), ScreenBuffer, 1);
-        knakawaku(m, x, kStripTop + kMemoryY, kCell - 1, kCell - 1, ScreenBuffer);
+        knakawaku(m, x, kStripTop + kMemoryY, kChipCell - 1, kChipCell - 1, ScreenBuffer);
     }
     g.drawString(kntext(u8"↑『control』か『右クリック』で登録"), 610, kStripTop + 110);
 }
@@ -150,7 +151,7 @@ void stepSubTool(MAIN& m, int step)
 void openFamilyList(MAIN& m, int x)
 {
     const FamilyLists& lists = familyLists(m.pal(3));
-    const bool base = x >= kCell;
+    const bool base = x >= kChipCell;
     m.td(2) = base ? lists.baseList : lists.pieceList;
     m.td(3) = base ? lists.lastBase : lists.lastPiece;
     m.td(4) = base ? 1 : 0;
@@ -163,9 +164,9 @@ void pressSubToolPanel(MAIN& m, int x, int y)
 {
     if (m.pal(3) == CopyPasteTool)
         pressBlockPanel(m, x, y);
-    else if (m.pal(3) == NanameTool && x <= 2 * kCell - 1 && y <= kCell - 1)
-        m.pal(0) = x / kCell;
-    else if (x <= 2 * kCell - 1 && y >= kFamilyCellY && y <= kFamilyCellY + kCell - 1 && familyTool(m.pal(3)))
+    else if (m.pal(3) == NanameTool && x <= 2 * kChipCell - 1 && y <= kChipCell - 1)
+        m.pal(0) = x / kChipCell;
+    else if (x <= 2 * kChipCell - 1 && y >= kFamilyCellY && y <= kFamilyCellY + kChipCell - 1 && familyTool(m.pal(3)))
         openFamilyList(m, x);
     m.pal(1) = 0;
 }
@@ -187,11 +188,11 @@ void drawChipPalette(MAIN& m)
     if (terrain)
         drawTerrainTools(m);
     if (m.pal(0) >= 0)
-        knakawaku(m, (m.pal(0) % kColumns) * kCell, kStripTop + (m.pal(0) / kColumns) * kCell, kCell - 1, kCell - 1,
-                  ScreenBuffer);
+        knakawaku(m, (m.pal(0) % kColumns) * kChipCell, kStripTop + (m.pal(0) / kColumns) * kChipCell, kChipCell - 1,
+                  kChipCell - 1, ScreenBuffer);
     for (int i = 0; i < kBrushes; ++i)
-        drawPart(m, kCell * i, kButtonPictureY, kBrushX, kCell * i);
-    knakawaku(m, kBrushX, kStripTop + kCell * m.pal(1), kCell - 1, kCell - 1, ScreenBuffer);
+        drawPart(m, kChipCell * i, kButtonPictureY, kBrushX, kChipCell * i);
+    knakawaku(m, kBrushX, kStripTop + kChipCell * m.pal(1), kChipCell - 1, kChipCell - 1, ScreenBuffer);
 }
 
 // The first test that matches decides: chip memories, page buttons,
@@ -199,23 +200,23 @@ void drawChipPalette(MAIN& m)
 void pressChipPalette(MAIN& m, int x, int y)
 {
     const bool terrain = inScreenMode(m, M::TerrainMode);
-    const bool onButtons = x >= kButtonX && x <= kButtonX + kCell - 1;
-    if (terrain && x >= kMemoryX && x <= kMemoryX + kCell * kMemories - 1 && y >= kMemoryY &&
-        y <= kMemoryY + kCell - 1) {
-        fnsetmapc(m, (x - kMemoryX) / kCell);
-    } else if (m.pal(3) == PlainChipsTool && onButtons && y >= kPreviousPageY && y <= kPreviousPageY + kCell - 1) {
+    const bool onButtons = x >= kButtonX && x <= kButtonX + kChipCell - 1;
+    if (terrain && x >= kMemoryX && x <= kMemoryX + kChipCell * kMemories - 1 && y >= kMemoryY &&
+        y <= kMemoryY + kChipCell - 1) {
+        fnsetmapc(m, (x - kMemoryX) / kChipCell);
+    } else if (m.pal(3) == PlainChipsTool && onButtons && y >= kPreviousPageY && y <= kPreviousPageY + kChipCell - 1) {
         turnPage(m, -1);
-    } else if (m.pal(3) == PlainChipsTool && onButtons && y >= kNextPageY && y <= kNextPageY + kCell - 1) {
+    } else if (m.pal(3) == PlainChipsTool && onButtons && y >= kNextPageY && y <= kNextPageY + kChipCell - 1) {
         turnPage(m, +1);
-    } else if (terrain && onButtons && y >= kNextSubToolY && y <= kPreviousSubToolY + kCell - 1) {
+    } else if (terrain && onButtons && y >= kNextSubToolY && y <= kPreviousSubToolY + kChipCell - 1) {
         stepSubTool(m, y < kPreviousSubToolY ? +1 : -1);
     } else if (terrain && m.pal(3) > PlainChipsTool) {
         pressSubToolPanel(m, x, y);
     } else if (x >= kSheetWidth) {
-        if (x >= kBrushX && x <= kBrushX + kCell - 1)
-            m.pal(1) = y / kCell;
+        if (x >= kBrushX && x <= kBrushX + kChipCell - 1)
+            m.pal(1) = y / kChipCell;
     } else {
-        const int cell = x / kCell + kColumns * (y / kCell);
+        const int cell = x / kChipCell + kColumns * (y / kChipCell);
         if (datatips(m, m.td(0) % 2, cell + kCellsPerPage * m.pal(2))) {
             m.pal(0) = cell;
             m.pal(1) = 0;

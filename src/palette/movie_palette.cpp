@@ -5,6 +5,7 @@
 #include "palette/palette_strip.h"
 #include "palette/palettes.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
 #include "state/movie_steps.h"
@@ -24,7 +25,6 @@ constexpr int kCell = 30;
 constexpr int kColumns = 15;
 constexpr int kPressWidth = kColumns * kCell, kPressHeight = 3 * kCell;
 constexpr int kIconsPerRow = 8;
-constexpr int kPiece = 24;
 
 // The movie step types (pal(3)).
 constexpr int kActors = 30;
@@ -51,7 +51,7 @@ int iconOf(std::string_view list, int i) { return (byteAt(list, 2 * i + 1) - '0'
 // Draws a 24 × 24 piece of a sheet through the cell scratch buffer, white see-through.
 void drawPiece(MAIN& m, int sheet, int sx, int sy, int x, int y)
 {
-    qzdraw(m, ScreenBuffer, CellScratchBuffer, sheet, x, y, sx, sy, kPiece, kPiece);
+    qzdraw(m, ScreenBuffer, CellScratchBuffer, sheet, x, y, sx, sy, kChipCell, kChipCell);
 }
 
 // The name of scene colour c: 黒, 赤, 白, 緑, 青; nothing outside 0..4.
@@ -78,11 +78,11 @@ void drawActorCell(MAIN& m, int c)
 {
     const int x = cellX(c), y = cellY(c);
     m.offg(ScreenBuffer).drawRect(x, y, kCell, kCell);
-    fngfnpc(m, x + 3, y + 3, m.mchr(c, 0), kPiece, ScreenBuffer);
+    fngfnpc(m, x + 3, y + 3, m.mchr(c, 0), kChipCell, ScreenBuffer);
     const int move = m.miti(c, 0);
     if (m.pal(3) == int(StepType::Moves) && move > 0)
-        drawPiece(m, GFmvcBuffer, kPiece * ((move - 1) % 9), kPiece * ((move - 1) / 9), x + 3, y + 3);
-    drawPiece(m, GFmovdBuffer, kPiece * (c % 10), 168 + kPiece * (c / 10), x + 6, y);
+        drawPiece(m, GFmvcBuffer, kChipCell * ((move - 1) % 9), kChipCell * ((move - 1) / 9), x + 3, y + 3);
+    drawPiece(m, GFmovdBuffer, kChipCell * (c % 10), 168 + kChipCell * (c / 10), x + 6, y);
 }
 
 // A number as the palette shows it.
@@ -116,7 +116,7 @@ void drawTalk(MAIN& m)
     if (portrait == 0)
         drawText(m, u8"なし", 34, 550);
     else
-        fngfnpc(m, 33, 533, portrait, kPiece, ScreenBuffer);
+        fngfnpc(m, 33, 533, portrait, kChipCell, ScreenBuffer);
     drawText(m, u8"立ち絵は透明が「なし」　移動不可透明は無効", 20, 620);
 }
 
@@ -235,9 +235,9 @@ void drawMoviePalette(MAIN& m)
         fnopalsub1(m, {}, 0, kActors - 1);
         fnopalsub1(m, kntext(u8"1617"), kViewScrollCell, kMoveFlagCell);
         if (m.miti(kStepFieldsColumn, 0) > 0)
-            drawPiece(m, GFmvcBuffer, kPiece * m.miti(kStepFieldsColumn, 0), kPiece, 3, 593);
+            drawPiece(m, GFmvcBuffer, kChipCell * m.miti(kStepFieldsColumn, 0), kChipCell, 3, 593);
         if (m.miti(kStepFieldsColumn, 1) > 0)
-            drawPiece(m, GFmovdBuffer, kPiece * m.miti(kStepFieldsColumn, 1) - kPiece, kPiece, 33, 593);
+            drawPiece(m, GFmovdBuffer, kChipCell * m.miti(kStepFieldsColumn, 1) - kChipCell, kChipCell, 33, 593);
         break;
     case StepType::Settings: drawSettings(m); break;
     case StepType::Talk: drawTalk(m); break;

@@ -7,15 +7,15 @@
 #include "render/buffers.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 #include "tables/name_tables.h"
 
 #include <string>
 
 namespace {
 
-enum ItemKind : int { Tool = 0, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 4 };
+enum ItemKind : int { Tool = kToolKind, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 4 };
 
-constexpr int kNameStart = 15;      // the packed name and comment start here
 constexpr int kPackedTextBytes = 100;
 constexpr int kAbilitySlots = 4;
 
@@ -102,7 +102,7 @@ void fnomain2(MAIN& m, const std::string& record, int x, int y, int buffer)
     g.drawPicture(m.offp(GFitemABuffer), x, y);
     if (record.empty())
         return;
-    const std::string text = piece(record, kNameStart, kPackedTextBytes);
+    const std::string text = piece(record, kRecordNameByte, kPackedTextBytes);
     g.drawString(knmojid(text, 0), x + 25, y + 11);
     const int kind = byteAt(record, 1);
     if (kind <= Scroll)

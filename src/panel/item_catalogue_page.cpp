@@ -17,6 +17,7 @@
 #include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
+#include "state/world_sizes.h"
 #include "tables/item_effects.h"
 #include "tables/item_job_fit.h"
 #include "tables/jobs.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-enum ItemKind : int { Tool = 0, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 4 };
+enum ItemKind : int { Tool = kToolKind, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 4 };
 
 constexpr int kCardTop = 50;
 constexpr int kListButtonLeft = 190;
@@ -210,7 +211,7 @@ void drawItemCataloguePage(MAIN& m)
 void pressItemCataloguePage(MAIN& m, int x, int y)
 {
     const int kind = m.pal(0), i = selectedCatalogueItem(m);
-    if (!within(kind, 0, 6) || !within(i, 0, 99))
+    if (!within(kind, 0, kItemKinds - 1) || !within(i, 0, kCatalogueItems - 1))
         return;
     const bool figures = kind <= Scroll;
     const int lastRowY = kind == Weapon || kind == Armour ? 199 : 229;

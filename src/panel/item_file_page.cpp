@@ -10,10 +10,12 @@
 #include "items/item_record.h"
 #include "panel/item_card.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/primitives.h"
 #include "state/byte_text.h"
 #include "state/catalogue_selection.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 
 #include <string>
 
@@ -22,7 +24,6 @@ namespace {
 constexpr int kRows = 8;
 constexpr int kRowHeight = 20;
 constexpr int kListTop = 300;
-constexpr int kLibraryItems = 100;
 
 // The number of the last list page (at least page 0).
 int lastPage(const MAIN& m) { return (m.pal(5) - 1) / kRows; }
@@ -52,7 +53,7 @@ void nextPage(MAIN& m)
 void drawItemFilePage(MAIN& m)
 {
     Graphics& g = m.offg(ScreenBuffer);
-    fnomain2(m, fnitemN(m, kLibraryItems + selectedCatalogueItem(m)), 480, 50, ScreenBuffer);
+    fnomain2(m, fnitemN(m, kFirstLibraryItem + selectedCatalogueItem(m)), 480, 50, ScreenBuffer);
     for (int i = 0; i < kRows; ++i) {
         g.drawRect(480, kListTop + kRowHeight * i, 350, kRowHeight);
         g.drawString(m.ifname(i), 490, kListTop + 15 + kRowHeight * i);
@@ -60,7 +61,7 @@ void drawItemFilePage(MAIN& m)
     if (m.pal(4) > 0)
         knakawaku(m, 480, 280 + kRowHeight * m.pal(4), 350, 19, ScreenBuffer);
     if (m.pal(5) > kRows)
-        g.drawPicture(m.offp(GFiroiroBuffer), 480, 470, 24, 24, 144, 24, 24, 24);
+        g.drawPicture(m.offp(GFiroiroBuffer), 480, 470, kChipCell, kChipCell, 144, 24, kChipCell, kChipCell);
     g.drawString(kntext(u8"(") + std::to_string(m.pal(6) + 1) + kntext(u8"/") + std::to_string(lastPage(m) + 1) +
                      kntext(u8")"),
                  510, 485);

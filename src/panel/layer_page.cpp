@@ -14,6 +14,7 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
+#include "state/world_sizes.h"
 #include "tables/monster_names.h"
 #include "tables/value_stepper.h"
 
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kLayers = 10;
 constexpr int kLayerRowHeight = 26;
 constexpr int kGroups = 5;
 constexpr int kGroupHeight = 75;
@@ -99,7 +99,7 @@ void drawLayerTable(MAIN& m)
     Graphics& g = m.offg(ScreenBuffer);
     const int map = m.mxy(0);
     g.drawPicture(m.offp(GFkaisouBuffer), 480, 50);
-    for (int n = 0; n < kLayers; ++n) {
+    for (int n = 0; n < kMapLayers; ++n) {
         if (m.mapd3(map, n, 0) >= 0)
             fnpatu2(m, 506, 51 + kLayerRowHeight * n, m.mapd3(map, n, 0), ScreenBuffer, 1);
         g.drawString(settingText(m.mapd3(map, n, 1)), 560, 70 + kLayerRowHeight * n);
@@ -161,7 +161,7 @@ void drawLayerPage(MAIN& m)
 // The layer table's three columns, then the group table's three.
 void pressLayerPage(MAIN& m, int x, int y)
 {
-    if (within(x, 1, 129) && within(y, 50, 50 + kLayers * kLayerRowHeight - 1))
+    if (within(x, 1, 129) && within(y, 50, 50 + kMapLayers * kLayerRowHeight - 1))
         pressLayerTable(m, x, (y - 50) / kLayerRowHeight);
     else if (within(x, 130, 394) && within(y, 50, 50 + kGroups * kGroupHeight - 1))
         pressGroupTable(m, x, y);

@@ -11,12 +11,14 @@
 #include "map/map_view.h"
 #include "panel/script_area.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
+#include "state/world_sizes.h"
 #include "tables/value_references.h"
 
 #include <algorithm>
@@ -27,7 +29,6 @@ namespace {
 constexpr int kRows = 10;        // events a list page
 constexpr int kRowHeight = 35;
 constexpr int kRowsTop = 100;    // the first row, panel and canvas y
-constexpr int kFlagPages = 16;
 constexpr int kNameLimit = 8;
 // The view is brought to an event so that it stands ten cells in.
 constexpr int kViewMargin = 10;
@@ -37,7 +38,7 @@ int selectedEvent(const MAIN& m) { return m.pal(4) + kRows * m.pal(1); }
 
 bool allFlagsSet(const MAIN& m, int map, int area, int n)
 {
-    for (int p = 0; p < kFlagPages; ++p)
+    for (int p = 0; p < kEventPages; ++p)
         if (!m.mids(map, area, n, p))
             return false;
     return true;
@@ -117,10 +118,10 @@ void drawMapEventsPage(MAIN& m)
         g.drawString(std::to_string(k), 480, top + 15);
         g.drawString(positionText(m, map, area, k), 535, top + 12);
         g.drawString(datamido(m, map, area, k), 535, top + 27);
-        fngfnpc(m, 505, top + 5, m.mida(map, area, k, 0), 24, ScreenBuffer);
+        fngfnpc(m, 505, top + 5, m.mida(map, area, k, 0), kChipCell, ScreenBuffer);
     }
     g.drawPicture(m.offp(ipgBuffer), 670, 385);
-    for (int p = 0; p < kFlagPages; ++p)
+    for (int p = 0; p < kEventPages; ++p)
         if (m.mids(map, area, n, p))
             g.drawString(kntext(u8"♪"), 670 + 20 * (p % 8), 410 + 30 * (p / 8));
     drawScriptLines(m, script);
@@ -135,7 +136,7 @@ void pressMapEventsPage(MAIN& m, int x, int y)
         m.mids(map, m.pal(3), n, p) = !m.mids(map, m.pal(3), n, p);
     } else if (within(x, 370, 389) && within(y, 385, 444)) {
         const bool set = !allFlagsSet(m, map, m.pal(3), n);
-        for (int p = 0; p < kFlagPages; ++p)
+        for (int p = 0; p < kEventPages; ++p)
             m.mids(map, m.pal(3), n, p) = set;
     } else if (within(x, 30, 104) && within(y, 50, 64)) {
         m.pal(3) = (x - 30) / 15;

@@ -11,12 +11,12 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
+#include "state/world_sizes.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kMovies = 40;
 constexpr int kRows = 20;
 constexpr int kColumnWidth = 200;
 constexpr int kRowHeight = 15;

@@ -6,6 +6,7 @@
 #include "files/event_library.h"
 #include "files/file_actions.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"

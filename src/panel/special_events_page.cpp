@@ -9,6 +9,7 @@
 #include "dialog/entry_modes.h"
 #include "panel/script_area.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
 #include "state/byte_text.h"
@@ -38,7 +39,7 @@ void drawRows(MAIN& m)
         } else if (group == Companions) {
             g.drawString(kntext(u8"NPC") + std::to_string(r), 485, top + 12);
             g.drawString(m.npcc(r, 0), 485, top + 27);
-            fngfnpc(m, 600, top + 3, companionGraphic(m, r), 24, ScreenBuffer);
+            fngfnpc(m, 600, top + 3, companionGraphic(m, r), kChipCell, ScreenBuffer);
         } else if (group == WorldItems) {
             g.drawString(kntext(u8"Witem") + std::to_string(r), 485, top + 12);
             g.drawString(m.ein(r, 0), 535, top + 12);

@@ -13,13 +13,13 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
+#include "state/world_sizes.h"
 #include "tables/value_stepper.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kMaps = 5;
 constexpr int kCommentLines = 4;
 constexpr int kBaseNameField = 4;   // field 4 of wname(1)
 constexpr int kCommentRecordBytes = 250;

@@ -6,6 +6,7 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_life.h"
+#include "state/world_sizes.h"
 #include "tables/cp_effects.h"
 #include "tables/cp_labels.h"
 #include "tables/monster_names.h"
@@ -48,7 +49,7 @@ constexpr int kTextLengthByte = 11;
 
 constexpr PopupBox kTargetFields{5, 5, 210, 30};
 constexpr int kFieldWidth = 70;
-constexpr int kTargetMaxima[] = {4, 4, 199}; // map, area, event number
+constexpr int kTargetMaxima[] = {kMaps - 1, kStoredEventAreas - 1, kEventsPerArea - 1}; // map, area, event number
 constexpr PopupBox kTargetEnter{85, 55, 50, 20};
 
 // The text beside a battle setting's number; blank where the value names

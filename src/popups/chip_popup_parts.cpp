@@ -10,7 +10,6 @@ namespace {
 constexpr int kPageWidth = 480;
 constexpr int kPageHeight = 120;
 constexpr int kBodyInset = 5;
-constexpr int kItemNameAt = 15; // the packed name and comment start here
 
 } // namespace
 
@@ -70,5 +69,5 @@ void writeElementBytes(MAIN& m, int index, int position, std::string_view bytes)
 // Field 0 of the packed text that starts at byte 15.
 std::string itemRecordName(std::string_view record)
 {
-    return knmojid(piece(record, kItemNameAt, byteLength(record)), 0);
+    return knmojid(piece(record, kRecordNameByte, byteLength(record)), 0);
 }

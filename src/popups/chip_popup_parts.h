@@ -38,7 +38,5 @@ bool editableElement(const MAIN& m, int index);
 // the record may not be written.
 void writeElementBytes(MAIN& m, int index, int position, std::string_view bytes);
 
-// The scenario item list: 200 slots, "" for an empty one.
-inline constexpr int kScenarioItems = 200;
 // The name held in an item record (a length byte at byte 15, then the name).
 std::string itemRecordName(std::string_view record);

@@ -3,6 +3,7 @@
 #include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 #include "tables/value_references.h"
 #include "tables/value_stepper.h"
 
@@ -40,7 +41,7 @@ constexpr int kEnterX = 230;
 constexpr int kEnterY = 110;
 
 // The operand limits of an event position: map, area, event number.
-constexpr int kEventLimits[] = {4, 4, 199};
+constexpr int kEventLimits[] = {kMaps - 1, kStoredEventAreas - 1, kEventsPerArea - 1};
 constexpr int kLastHeroValue = 19;
 constexpr int kLastClockValue = 6;
 constexpr int kLastConstant = 65535;

@@ -5,14 +5,11 @@
 #include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 
 namespace {
 
-// The catalogue: seven kinds of 200 items, 0..99 the editor's own, 100..199
-// the slots an item library file fills; a copy takes the name, the numbers
-// 0..10 and the comment.
-constexpr int kItemKinds = 7;
-constexpr int kOwnItems = 100;
+// A copy of a catalogue item takes the name, the numbers 0..10 and the comment.
 constexpr int kCopiedFields = 11;
 constexpr int kCatalogueRowsPerPage = 25;
 constexpr int kLibraryPages = 4;
@@ -63,8 +60,8 @@ bool pressCopyAllItems(MAIN& m, int x, int y)
     if (x != kEnterPress && !enterButton(kCopyAllEnterX, kCopyAllEnterY).contains(x, y))
         return false;
     for (int kind = 0; kind < kItemKinds; ++kind)
-        for (int n = 0; n < kOwnItems; ++n)
-            copyCatalogueItem(m, kind, n + kOwnItems, n);
+        for (int n = 0; n < kCatalogueItems; ++n)
+            copyCatalogueItem(m, kind, kFirstLibraryItem + n, n);
     m.td(1) = 0;
     return false;
 }
@@ -88,12 +85,12 @@ bool pressCopyItem(MAIN& m, int x, int y)
         }
     const int kind = m.pal(0);
     const int target = m.pal(1) * kCatalogueRowsPerPage + m.td(2);
-    if (!within(kind, 0, kItemKinds - 1) || !within(target, 0, kOwnItems - 1) ||
+    if (!within(kind, 0, kItemKinds - 1) || !within(target, 0, kCatalogueItems - 1) ||
         !within(m.td(3), 0, kLibraryPages - 1))
         return false;
     for (int row = 0; row < kItemPanelRows; ++row)
         if (panelRow(row).contains(x, y)) {
-            copyCatalogueItem(m, kind, kOwnItems + kCatalogueRowsPerPage * m.td(3) + row, target);
+            copyCatalogueItem(m, kind, kFirstLibraryItem + kCatalogueRowsPerPage * m.td(3) + row, target);
             m.td(1) = 0;
             return false;
         }

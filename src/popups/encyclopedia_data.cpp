@@ -3,6 +3,7 @@
 #include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 #include "tables/value_stepper.h"
 
 #include <algorithm>
@@ -28,10 +29,7 @@ constexpr PopupBox itemCell(int column, int row) { return {5 + kColumnWidth * co
 // An entry's count cell.
 constexpr PopupBox countCell(int column, int row) { return {205 + kColumnWidth * column, 55 + 20 * row, 50, 20}; }
 
-constexpr int kLastItemNumber = 199;
 constexpr int kLastCount = 99;
-// The item record's packed text, whose field 0 is the name, starts at byte 15.
-constexpr int kRecordNameByte = 15;
 
 // The bytes of entry e in the working copy: its item number, then its count.
 constexpr int itemByte(int e) { return 2 * e + 1; }
@@ -44,7 +42,7 @@ bool shown(const MAIN& m, int e) { return e >= 0 && e <= kLastEntry && e <= m.td
 // by "empty" for an empty slot; nothing for a number that names no slot.
 std::string itemText(const MAIN& m, int item)
 {
-    if (item > kLastItemNumber)
+    if (item >= kScenarioItems)
         return {};
     const std::string record = piece(m.mitem(item), kRecordNameByte, 255);
     return std::to_string(item) + (record.empty() ? kntext(u8"empty") : knmojid(record, 0));
@@ -116,7 +114,7 @@ bool pressEncyclopediaData(MAIN& m, int x, int y)
         if (!shown(m, e))
             return false;
         if ((x - kEntryArea.x) % kColumnWidth < kItemPart)
-            setByte(m, itemByte(e), kntas(m, byteAt(m.gomi, itemByte(e)), kLastItemNumber, 0));
+            setByte(m, itemByte(e), kntas(m, byteAt(m.gomi, itemByte(e)), kScenarioItems - 1, 0));
         else
             setByte(m, countByte(e), kntas(m, byteAt(m.gomi, countByte(e)), kLastCount, 0));
     } else if (kConfirmBox.contains(x, y)) {

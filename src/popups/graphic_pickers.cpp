@@ -5,11 +5,13 @@
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
 #include "state/special_events.h"
+#include "state/world_sizes.h"
 
 #include <string>
 
@@ -36,22 +38,21 @@ constexpr PickerSheet kSheets[] = {
 constexpr int kSheetCount = 4;
 constexpr int kMovingObjectSheet = 3;
 
-constexpr int kCell = 24;
 constexpr int kCellsPerRow = 20;
 constexpr int kRowsPerPage = 5;
 
 constexpr PopupBox kPage{5, 5, 480, 120};
-constexpr PopupBox kNextPage{5, 130, 24, 24};
-constexpr PopupBox kNextSheet{29, 130, 24, 24};
-constexpr PopupBox kPreviousPage{53, 130, 24, 24};
-constexpr PopupBox kPreviousSheet{77, 130, 24, 24};
+constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
+constexpr PopupBox kNextSheet{29, 130, kChipCell, kChipCell};
+constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
+constexpr PopupBox kPreviousSheet{77, 130, kChipCell, kChipCell};
 // The buttons' icons in GFiroiro, in the order of the buttons above.
 constexpr int kButtonIconsX[] = {120, 144, 168, 192};
 constexpr int kButtonIconY = 24;
 // The moving-object cells that no picker accepts (1540..1543), and the one
 // that the companion picker refuses too (1544).
-constexpr PopupBox kRefusedMovingObjects{5, 53, 96, 24};
-constexpr PopupBox kInvisibleEventCell{101, 53, 24, 24};
+constexpr PopupBox kRefusedMovingObjects{5, 53, 4 * kChipCell, kChipCell};
+constexpr PopupBox kInvisibleEventCell{101, 53, kChipCell, kChipCell};
 
 constexpr int kCaptionX = 150;
 constexpr int kCaptionY = 145;
@@ -69,7 +70,8 @@ void writePicked(MAIN& m, int v)
     const int target = m.td(2);
     switch (popupKind(m)) {
     case PopupKind::MapEventGraphicPopup:
-        if (within(m.mxy(0), 0, 4) && within(m.pal(3), 0, 7) && within(target, 0, 199))
+        if (within(m.mxy(0), 0, kMaps - 1) && within(m.pal(3), 0, kEventAreas - 1) &&
+            within(target, 0, kEventsPerArea - 1))
             m.mida(m.mxy(0), m.pal(3), target, 0) = v;
         break;
     case PopupKind::ElementGraphicPopup:
@@ -119,7 +121,8 @@ void drawGraphicPicker(MAIN& m)
         for (int r = 0; r < sheet->rowsShown; ++r) {
             const int sheetRow = kRowsPerPage * m.awn(4) + r;
             if (within(sheetRow, 0, sheet->sheetRows - 1))
-                copyIntoSheetPage(m, sheet->buffer, 0, kCell * sheetRow, kCellsPerRow * kCell, kCell, 0, kCell * r);
+                copyIntoSheetPage(m, sheet->buffer, 0, kChipCell * sheetRow, kCellsPerRow * kChipCell, kChipCell, 0,
+                                  kChipCell * r);
         }
         showSheetPage(m);
         popupText(m,
@@ -134,7 +137,8 @@ void drawGraphicPicker(MAIN& m)
     }
     const PopupBox buttons[] = {kNextPage, kNextSheet, kPreviousPage, kPreviousSheet};
     for (int i = 0; i < 4; ++i)
-        popupSheetPiece(m, GFiroiroBuffer, kButtonIconsX[i], kButtonIconY, kCell, kCell, buttons[i].x, buttons[i].y);
+        popupSheetPiece(m, GFiroiroBuffer, kButtonIconsX[i], kButtonIconY, kChipCell, kChipCell, buttons[i].x,
+                        buttons[i].y);
 }
 
 // A sprite the pop-up may use is written and closes the picker; the buttons
@@ -145,7 +149,7 @@ bool pressGraphicPicker(MAIN& m, int x, int y)
     if (kPage.contains(x, y)) {
         if (!sheet)
             return false;
-        const int c = (x - kPage.x) / kCell, r = (y - kPage.y) / kCell;
+        const int c = (x - kPage.x) / kChipCell, r = (y - kPage.y) / kChipCell;
         const int v = c + kCellsPerRow * r + 100 * m.awn(4) + sheet->firstCode;
         if (!datatips(m, 1, v))
             return false;

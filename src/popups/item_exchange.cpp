@@ -11,13 +11,12 @@
 #include "state/modifiers.h"
 #include "state/popup_life.h"
 #include "state/sound.h"
+#include "state/world_sizes.h"
 
 namespace {
 
-constexpr int kItemKinds = 7;
 constexpr int kPages = 8;
 constexpr int kRowsPerPage = 25;
-constexpr int kToolKind = 0;
 constexpr int kScrollKind = 4;
 constexpr int kLongestComment = 255;
 
@@ -57,9 +56,9 @@ void copyBack(MAIN& m, int i)
         m.itemD(k, i, 7 + t) = byteAt(rec, 10 + t);
     }
     m.itemD(k, i, 6) = byteAt(rec, k == kToolKind ? 9 : 4);
-    const int n = byteAt(rec, 15);
-    m.iname(k, i) = piece(rec, 16, n);
-    m.icom(k, i) = piece(rec, 16 + n, kLongestComment);
+    const int n = byteAt(rec, kRecordNameByte);
+    m.iname(k, i) = piece(rec, kRecordNameByte + 1, n);
+    m.icom(k, i) = piece(rec, kRecordNameByte + 1 + n, kLongestComment);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
+#include "state/world_sizes.h"
 #include "tables/movement_names.h"
 
 namespace {
@@ -17,18 +18,16 @@ constexpr ListGrid kGrid{2, 25, 250};
 constexpr int kSlotsPerPage = 50;
 constexpr int kPageRow = 510;
 
-// The scenario item list: 200 items over four pages.
-constexpr int kScenarioItems = 200;
+// The scenario item list over four pages.
 constexpr int kItemPages = 4;
 // The item search's current choice beside the page widget, and its "enter".
 constexpr PopupBox kChoiceBox{145, 510, 220, 20};
 constexpr int kEnterX = 370;
 constexpr int kEnterY = 510;
 
-// The item record's byte 1 is the item kind; its packed text from byte 15
-// holds the name first.
+// The item record's byte 1 is the item kind; its packed text from
+// kRecordNameByte holds the name first.
 constexpr int kRecordKindByte = 1;
-constexpr int kRecordNameByte = 15;
 
 // Compact movement codes from 45 name movement code + 53.
 constexpr int kLastPlainCode = 44;

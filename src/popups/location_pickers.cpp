@@ -12,10 +12,9 @@
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
+#include "state/world_sizes.h"
 
 namespace {
-
-constexpr int kMaps = 5;
 
 constexpr PopupBox kMapArea{5, 5, 480, 480};
 constexpr PopupBox kMapBar{5, 485, 480, 50};

@@ -6,20 +6,19 @@
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_life.h"
+#include "state/world_sizes.h"
 #include "tables/value_stepper.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kCell = 24;
 constexpr int kReach = 6;        // cells on each side of the centre
 constexpr int kSpan = 2 * kReach; // the window's extent past its first cell
-constexpr int kMaps = 5;
-constexpr int kLastEventPage = 16;
 
 constexpr PopupBox kEventPageButton{5, 320, 30, 30};
 constexpr int kPageButtonSheetX = 250; // the map bar's event page button
@@ -27,7 +26,7 @@ constexpr int kPageButtonSheetY = 10;
 constexpr PopupBox kEnter{255, 325, 50, 20};
 // The marker of the centre cell in GFnorimono.
 constexpr int kMarkerSheetX = 168;
-constexpr int kCentre = 5 + kCell * kReach; // the centre cell's corner
+constexpr int kCentre = 5 + kChipCell * kReach; // the centre cell's corner
 
 constexpr int kListPageItems = 25;
 
@@ -42,13 +41,13 @@ void drawLookAround(MAIN& m)
             for (int k = 0; k <= kSpan; ++k)
                 fnpatu3(m, k, r);
         const int c0 = m.td(2) - kReach, r0 = m.td(3) - kReach;
-        fnpatuigf2(m, c0, r0, kSpan, kSpan, m.awn(0) + 5 - kCell * c0, m.awn(1) + 5 - kCell * r0);
+        fnpatuigf2(m, c0, r0, kSpan, kSpan, m.awn(0) + 5 - kChipCell * c0, m.awn(1) + 5 - kChipCell * r0);
     }
     m.offg(CellScratchBuffer)
-        .drawPicture(m.offp(GFnorimonoBuffer), 0, 0, kCell, kCell, kMarkerSheetX, 0, kCell, kCell);
+        .drawPicture(m.offp(GFnorimonoBuffer), 0, 0, kChipCell, kChipCell, kMarkerSheetX, 0, kChipCell, kChipCell);
     m.offg(PopupLayerBuffer)
-        .drawPicture(m.offp(CellScratchBuffer), m.awn(0) + kCentre, m.awn(1) + kCentre, kCell, kCell, 0, 0, kCell,
-                     kCell);
+        .drawPicture(m.offp(CellScratchBuffer), m.awn(0) + kCentre, m.awn(1) + kCentre, kChipCell, kChipCell, 0, 0,
+                     kChipCell, kChipCell);
     popupSheetPiece(m, GFmapSBuffer, kPageButtonSheetX, kPageButtonSheetY, kEventPageButton.w, kEventPageButton.h,
               kEventPageButton.x, kEventPageButton.y);
     popupText(m, m.mxy(5) == 0 ? kntext(u8"×") : std::to_string(m.mxy(5) - 1), 15, 345);
@@ -62,7 +61,7 @@ bool pressLookAround(MAIN& m, int x, int y)
     if (confirms(kEnter, x, y))
         closePopup(m);
     else if (kEventPageButton.contains(x, y))
-        m.mxy(5) = kntas(m, m.mxy(5), kLastEventPage, 0);
+        m.mxy(5) = kntas(m, m.mxy(5), kEventPages, 0); // 0 no page, n page n − 1
     return false;
 }
 

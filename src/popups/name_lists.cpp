@@ -3,6 +3,7 @@
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
@@ -83,7 +84,7 @@ constexpr int kSwitchPieceX = 168;
 constexpr int kSwitchPieceY = 24;
 constexpr int kSwitchLabelX = 58;
 // The switch between the wait and the transition list, left on its row.
-constexpr PopupBox switchButton(int row) { return {30, row, 24, 24}; }
+constexpr PopupBox switchButton(int row) { return {30, row, kChipCell, kChipCell}; }
 
 // The row of the open kind; nothing for a kind of another group.
 const NameKind* openKind(const MAIN& m)
@@ -190,7 +191,7 @@ void drawNameList(MAIN& m)
     if (list.id == ListId::Sounds)
         drawPageWidget(m, kSoundPageRow, std::to_string(m.td(2) + 1) + kntext(u8"/3"));
     if (k->switchRow != kNoRow) {
-        popupSheetPiece(m, GFiroiroBuffer, kSwitchPieceX, kSwitchPieceY, 24, 24, 30, k->switchRow);
+        popupSheetPiece(m, GFiroiroBuffer, kSwitchPieceX, kSwitchPieceY, kChipCell, kChipCell, 30, k->switchRow);
         popupText(m, kntext(k->kind == K::WaitForMoviePopup ? u8"画面更新へ" : u8"waitへ"), kSwitchLabelX,
                   k->switchRow + 15);
     }

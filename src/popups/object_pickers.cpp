@@ -6,6 +6,7 @@
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/movie_steps.h"
@@ -14,15 +15,14 @@
 
 namespace {
 
-constexpr int kCell = 24;
 constexpr int kCellsPerRow = 20;
 constexpr int kRowsPerPage = 5;
 constexpr int kObjectSheetRows = 64;
 constexpr int kLastObjectPage = 12;
 
 constexpr PopupBox kObjectPage{5, 5, 480, 120};
-constexpr PopupBox kNextPage{5, 130, 24, 24};
-constexpr PopupBox kPreviousPage{53, 130, 24, 24};
+constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
+constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
 constexpr int kNextIconX = 120;
 constexpr int kPreviousIconX = 168;
 constexpr int kIconY = 24;
@@ -65,11 +65,12 @@ void drawObjectPicker(MAIN& m)
     for (int r = 0; r < kRowsPerPage; ++r) {
         const int sheetRow = kRowsPerPage * m.awn(4) + r;
         if (within(sheetRow, 0, kObjectSheetRows - 1))
-            copyIntoSheetPage(m, GFOBJBuffer, 0, kCell * sheetRow, kCellsPerRow * kCell, kCell, 0, kCell * r);
+            copyIntoSheetPage(m, GFOBJBuffer, 0, kChipCell * sheetRow, kCellsPerRow * kChipCell, kChipCell, 0,
+                              kChipCell * r);
     }
     showSheetPage(m);
-    popupSheetPiece(m, GFiroiroBuffer, kNextIconX, kIconY, kCell, kCell, kNextPage.x, kNextPage.y);
-    popupSheetPiece(m, GFiroiroBuffer, kPreviousIconX, kIconY, kCell, kCell, kPreviousPage.x, kPreviousPage.y);
+    popupSheetPiece(m, GFiroiroBuffer, kNextIconX, kIconY, kChipCell, kChipCell, kNextPage.x, kNextPage.y);
+    popupSheetPiece(m, GFiroiroBuffer, kPreviousIconX, kIconY, kChipCell, kChipCell, kPreviousPage.x, kPreviousPage.y);
 }
 
 // An object the editor may use is written at once and closes the picker;
@@ -77,7 +78,7 @@ void drawObjectPicker(MAIN& m)
 bool pressObjectPicker(MAIN& m, int x, int y)
 {
     if (kObjectPage.contains(x, y)) {
-        const int code = (x - 5) / kCell + kCellsPerRow * ((y - 5) / kCell) + 100 * m.awn(4) + 1;
+        const int code = (x - 5) / kChipCell + kCellsPerRow * ((y - 5) / kChipCell) + 100 * m.awn(4) + 1;
         if (!datatips(m, 1, code - 1))
             return false;
         if (popupOpen(m, PopupKind::ObjectSheetPopup)) {
@@ -114,7 +115,7 @@ bool pressMovePicker(MAIN& m, int x, int y)
     const IconStrip* s = openStrip(m);
     if (!s || !stripArea(*s).contains(x, y))
         return false;
-    const int column = (x - 5) / kCell, row = (y - 5) / kCell;
+    const int column = (x - 5) / kChipCell, row = (y - 5) / kChipCell;
     switch (s->kind) {
     case PopupKind::ActorMovePopup:
         if (!within(m.td(2), 0, kActorSlots - 1))

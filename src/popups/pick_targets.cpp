@@ -3,6 +3,7 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/selected_event.h"
+#include "state/world_sizes.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ void setElementByte(MAIN& m, int slot, int position, int value)
 void setCardItemField(MAIN& m, int field, int value)
 {
     const int kind = m.pal(0), item = m.pal(1) * kCatalogueRowsPerPage + m.pal(2);
-    if (!within(kind, 0, 6) || !within(item, 0, 199) || !within(field, 0, 12))
+    if (!within(kind, 0, kItemKinds - 1) || !within(item, 0, kCatalogueItems + kLibraryItems - 1) ||
+        !within(field, 0, 12))
         return;
     m.itemD(kind, item, field) = value;
 }

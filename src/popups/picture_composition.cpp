@@ -2,9 +2,11 @@
 
 #include "map/map_view.h"
 #include "popups/popup_widgets.h"
+#include "render/chip_cell.h"
 #include "render/primitives.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 #include "tables/value_stepper.h"
 
 #include <algorithm>
@@ -31,17 +33,15 @@ constexpr int kShapes = 6;
 // upper line, 15..18 on the lower).
 constexpr int kMapValue = 10, kSourceX = 11, kSourceY = 12, kLayerView = 13, kEventPage = 14;
 constexpr int kTargetX = 15, kTargetY = 16, kWidth = 17, kHeight = 18;
-constexpr int kUpperLimits[] = {4, 149, 149, 11, 16};
+// A layer view or event page value is 0 for none, else the layer or page + 1.
+constexpr int kLayerViews = kMapLayers + 1;
+constexpr int kUpperLimits[] = {kMaps - 1, kMapCells - 1, kMapCells - 1, kLayerViews, kEventPages};
 constexpr int kLowerLimit = 12;
 constexpr int kShapeLimit = 312;
-constexpr int kLastMap = 4;
-constexpr int kLastEventValue = 16;
-constexpr int kLayerViews = 11;
 
 // Geometry: the composition area, 13 × 13 cells of 24; "enter"; the rows.
 constexpr PopupBox kArea{5, 5, 312, 312};
 constexpr int kAreaCells = 13;
-constexpr int kCell = 24;
 constexpr int kEnterX = 280;
 constexpr int kEnterY = 530;
 // The top of a layer's row in the table.
@@ -124,7 +124,7 @@ void previewExcerpt(MAIN& m, int layer)
 {
     auto v = [&](int n) { return m.td1(valueAt(layer, n)); };
     const int map = v(kMapValue), view = v(kLayerView), page = v(kEventPage);
-    if (map < 0 || map > kLastMap || page < 0 || page > kLastEventValue || view < 0)
+    if (map < 0 || map >= kMaps || page < 0 || page > kEventPages || view < 0)
         return;
     m.mxy(0) = map;
     m.mxy(1) = v(kSourceX);
@@ -134,7 +134,7 @@ void previewExcerpt(MAIN& m, int layer)
     const int columns = std::min(v(kWidth) + 1, kAreaCells - tx), rows = std::min(v(kHeight) + 1, kAreaCells - ty);
     if (tx < 0 || ty < 0 || columns <= 0 || rows <= 0)
         return;
-    const int X = m.awn(0) + kArea.x + kCell * tx, Y = m.awn(1) + kArea.y + kCell * ty;
+    const int X = m.awn(0) + kArea.x + kChipCell * tx, Y = m.awn(1) + kArea.y + kChipCell * ty;
     if (view > 0) {
         m.mxy(4) = view % kLayerViews;
         for (int j = 0; j < rows; ++j)

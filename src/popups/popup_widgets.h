@@ -7,6 +7,8 @@
 // list pickers lay out. Each rectangle here is read by the drawing and by the
 // presses alike, so what is drawn at a point is what a press there hits.
 
+#include "render/chip_cell.h"
+
 #include <string>
 #include <string_view>
 
@@ -26,18 +28,18 @@ struct PopupBox {
 inline constexpr int kEnterPress = 999;
 
 // The arrows of the page widget with its top at row y: previous page, next page.
-constexpr PopupBox previousPageArrow(int y) { return {30, y, 24, 24}; }
-constexpr PopupBox nextPageArrow(int y) { return {54, y, 24, 24}; }
+constexpr PopupBox previousPageArrow(int y) { return {30, y, kChipCell, kChipCell}; }
+constexpr PopupBox nextPageArrow(int y) { return {54, y, kChipCell, kChipCell}; }
 // The one-arrow page widget has the next-page arrow where the other has its
 // previous-page arrow.
-constexpr PopupBox onlyNextPageArrow(int y) { return {30, y, 24, 24}; }
+constexpr PopupBox onlyNextPageArrow(int y) { return {30, y, kChipCell, kChipCell}; }
 // The box "設定しない" that stores "nothing set", with its top at row y.
 constexpr PopupBox doNotSetBox(int y) { return {145, y, 160, 20}; }
 // The "enter" button with its corner at (x, y).
 constexpr PopupBox enterButton(int x, int y) { return {x, y, 50, 20}; }
 // The arrows of the script preview: one page back, one page on.
-inline constexpr PopupBox kPreviewBackArrow{285, 345, 24, 24};
-inline constexpr PopupBox kPreviewOnArrow{285, 369, 24, 24};
+inline constexpr PopupBox kPreviewBackArrow{285, 345, kChipCell, kChipCell};
+inline constexpr PopupBox kPreviewOnArrow{285, 369, kChipCell, kChipCell};
 // The preview shows ten lines a page, pages 0..9 (td(7)).
 inline constexpr int kLastPreviewPage = 9;
 

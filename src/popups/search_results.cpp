@@ -3,6 +3,7 @@
 #include "files/value_checks.h"
 #include "palette/event_search.h"
 #include "popups/popup_widgets.h"
+#include "render/chip_cell.h"
 #include "render/graphic_renderer.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -97,7 +98,7 @@ void drawRow(MAIN& m, int row)
     const Hit h = hitOf(m, row);
     const int dy = kRowHeight * row;
     const std::string used = kntext(u8"使用数") + std::to_string(byteAt(m.gomi, kSearchHitBytes * row + 3));
-    auto graphic = [&](int code) { fngfnpc(m, m.awn(0) + 19, m.awn(1) + 40 + dy, code, 24, PopupLayerBuffer); };
+    auto graphic = [&](int code) { fngfnpc(m, m.awn(0) + 19, m.awn(1) + 40 + dy, code, kChipCell, PopupLayerBuffer); };
     switch (h.kind) {
     case HitKind::MapEvent: {
         popupOutline(m, {18, 39 + dy, 26, 26});

@@ -5,9 +5,11 @@
 #include "files/file_actions.h"
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/graphic_renderer.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 
 namespace {
 
@@ -25,7 +27,6 @@ constexpr int kFlagPanelX = 540;
 constexpr int kFlagPanelY = 385;
 constexpr int kFlagPanelWidth = 180;
 constexpr int kFlagPanelHeight = 60;
-constexpr int kPages = 16;
 constexpr int kCapacityX = 540;
 constexpr int kCapacityY = 470;
 
@@ -44,7 +45,7 @@ bool chosen(const MAIN& m) { return choseFile(m) || choseCopy(m); }
 void drawEntry(MAIN& m, PopupBox row, int graphic, const std::string& first, const std::string& second)
 {
     popupOutline(m, {18, row.y + 4, 26, 26});
-    fngfnpc(m, m.awn(0) + 19, m.awn(1) + row.y + 5, graphic, 24, PopupLayerBuffer);
+    fngfnpc(m, m.awn(0) + 19, m.awn(1) + row.y + 5, graphic, kChipCell, PopupLayerBuffer);
     popupText(m, first, 48, row.y + 13);
     popupText(m, second, 48, row.y + 28);
 }
@@ -56,8 +57,8 @@ void drawPageFlags(MAIN& m)
     Graphics& g = m.offg(PopupLayerBuffer);
     g.drawPicture(m.offp(ipgBuffer), kFlagPanelX, kFlagPanelY, kFlagPanelWidth, kFlagPanelHeight, 0, 0,
                   kFlagPanelWidth, kFlagPanelHeight);
-    for (int p = 0; p < kPages; ++p)
-        if ((m.copyevd(kSourceFlags) >> (15 - p)) & 1)
+    for (int p = 0; p < kEventPages; ++p)
+        if ((m.copyevd(kSourceFlags) >> (kEventPages - 1 - p)) & 1)
             g.drawString(kntext(u8"♪"), kFlagPanelX + 20 * (p % 8), 410 + 30 * (p / 8));
 }
 

@@ -6,6 +6,7 @@
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
 #include "state/byte_text.h"
@@ -48,18 +49,17 @@ constexpr int kNanameVariantOne = 30500;
 constexpr int kPlainPages = 4;
 constexpr int kLastPlainCode = 999;
 constexpr int kVoid = -1;
-constexpr int kCell = 24;
 constexpr int kChipsPerRow = 20;
 constexpr int kPlainRows = 5;
 
 constexpr PopupBox kChipArea{5, 5, 480, 192};
-constexpr PopupBox kPieceBox{490, 30, 24, 24};  // page back in the plain family
-constexpr PopupBox kBaseBox{490, 80, 24, 24};   // page forward in the plain family
-constexpr PopupBox kFamilyButton{500, 170, 24, 24};
-constexpr PopupBox kOkBox{490, 130, 24, 24};
-constexpr PopupBox kSecondOkBox{514, 130, 24, 24};
+constexpr PopupBox kPieceBox{490, 30, kChipCell, kChipCell};  // page back in the plain family
+constexpr PopupBox kBaseBox{490, 80, kChipCell, kChipCell};   // page forward in the plain family
+constexpr PopupBox kFamilyButton{500, 170, kChipCell, kChipCell};
+constexpr PopupBox kOkBox{490, 130, kChipCell, kChipCell};
+constexpr PopupBox kSecondOkBox{514, 130, kChipCell, kChipCell};
 // The memories: two columns of five cells, 0..4 and 5..9.
-constexpr PopupBox memoryColumn(int c) { return {560 + 50 * c, 23, 24, 5 * kCell}; }
+constexpr PopupBox memoryColumn(int c) { return {560 + 50 * c, 23, kChipCell, 5 * kChipCell}; }
 constexpr int kMemoriesPerColumn = 5;
 
 // GFiroiro's arrow and cycle buttons.
@@ -177,9 +177,9 @@ void pickListEntry(MAIN& m, int column, int row)
 void drawPlainFamily(MAIN& m)
 {
     if (within(m.td(5), 0, kPlainPages - 1))
-        popupSheetPiece(m, GFfdBuffer, 0, 120 * m.td(5), kChipArea.w, kPlainRows * kCell, kChipArea.x, kChipArea.y);
-    popupSheetPiece(m, GFiroiroBuffer, kForwardIconX, kIconY, kCell, kCell, kBaseBox.x, kBaseBox.y);
-    popupSheetPiece(m, GFiroiroBuffer, kBackIconX, kIconY, kCell, kCell, kPieceBox.x, kPieceBox.y);
+        popupSheetPiece(m, GFfdBuffer, 0, 120 * m.td(5), kChipArea.w, kPlainRows * kChipCell, kChipArea.x, kChipArea.y);
+    popupSheetPiece(m, GFiroiroBuffer, kForwardIconX, kIconY, kChipCell, kChipCell, kBaseBox.x, kBaseBox.y);
+    popupSheetPiece(m, GFiroiroBuffer, kBackIconX, kIconY, kChipCell, kChipCell, kPieceBox.x, kPieceBox.y);
     popupText(m, kntext(u8"選択ＯＫ"), 500, 120);
     fnpatu2(m, m.awn(0) + kOkBox.x, m.awn(1) + kOkBox.y, m.td(4), PopupLayerBuffer, 1);
     popupText(m, kntext(u8"通常地形"), 30, 210);
@@ -203,7 +203,7 @@ void drawCompositeFamily(MAIN& m)
             fnpatu2(m, x + kSecondOkBox.x, y + kSecondOkBox.y, selectedCode(m, true), PopupLayerBuffer, 1);
         popupText(m, kntext(f.name), 30, 210);
     }
-    knakawaku(m, m.awn(0) + kPieceBox.x, m.awn(1) + kPieceBox.y + 50 * m.td(3), kCell - 1, kCell - 1,
+    knakawaku(m, m.awn(0) + kPieceBox.x, m.awn(1) + kPieceBox.y + 50 * m.td(3), kChipCell - 1, kChipCell - 1,
               PopupLayerBuffer);
 }
 
@@ -221,13 +221,14 @@ void drawTerrainPalette(MAIN& m)
     for (int n = 0; n < 10; ++n) {
         const int c = n / kMemoriesPerColumn, r = n % kMemoriesPerColumn;
         const PopupBox column = memoryColumn(c);
-        popupText(m, std::to_string(n), column.x - 10, 40 + kCell * r);
-        fnpatu2(m, m.awn(0) + column.x, m.awn(1) + column.y + kCell * r, m.qzmap(n), PopupLayerBuffer, 1);
-        knakawaku(m, m.awn(0) + column.x, m.awn(1) + column.y + kCell * r, kCell - 1, kCell - 1, PopupLayerBuffer);
+        popupText(m, std::to_string(n), column.x - 10, 40 + kChipCell * r);
+        fnpatu2(m, m.awn(0) + column.x, m.awn(1) + column.y + kChipCell * r, m.qzmap(n), PopupLayerBuffer, 1);
+        knakawaku(m, m.awn(0) + column.x, m.awn(1) + column.y + kChipCell * r, kChipCell - 1, kChipCell - 1,
+                  PopupLayerBuffer);
     }
     popupText(m, kntext(u8"↑"), 590, 158);
     popupText(m, kntext(u8"※登録は不可"), 560, 170);
-    popupSheetPiece(m, GFiroiroBuffer, kFamilyIconX, kIconY, kCell, kCell, kFamilyButton.x, kFamilyButton.y);
+    popupSheetPiece(m, GFiroiroBuffer, kFamilyIconX, kIconY, kChipCell, kChipCell, kFamilyButton.x, kFamilyButton.y);
 }
 
 // Regions in a fixed order: chip area, the two part (or page) boxes, the
@@ -237,7 +238,7 @@ bool pressTerrainPalette(MAIN& m, int x, int y)
     settleOpenedPalette(m);
     const bool plain = m.td(6) == PlainChips;
     if (kChipArea.contains(x, y)) {
-        const int column = (x - kChipArea.x) / kCell, row = (y - kChipArea.y) / kCell;
+        const int column = (x - kChipArea.x) / kChipCell, row = (y - kChipArea.y) / kChipCell;
         if (plain)
             pickPlainChip(m, column, row);
         else if (compositeFamily(m.td(6)))
@@ -258,7 +259,7 @@ bool pressTerrainPalette(MAIN& m, int x, int y)
         m.td(5) = 0;
     } else if (memoryColumn(0).contains(x, y) || memoryColumn(1).contains(x, y)) {
         const int c = memoryColumn(0).contains(x, y) ? 0 : 1;
-        fnsetmapc(m, kMemoriesPerColumn * c + (y - memoryColumn(c).y) / kCell);
+        fnsetmapc(m, kMemoriesPerColumn * c + (y - memoryColumn(c).y) / kChipCell);
     } else if (kOkBox.contains(x, y)) {
         if (plain || compositeFamily(m.td(6)))
             confirmCode(m, selectedCode(m, false));
@@ -277,7 +278,7 @@ bool pressTerrainVariants(MAIN& m, int x, int y)
 {
     if (!kChipArea.contains(x, y))
         return false;
-    const int n = (x - kChipArea.x) / kCell + kChipsPerRow * ((y - kChipArea.y) / kCell);
+    const int n = (x - kChipArea.x) / kChipCell + kChipsPerRow * ((y - kChipArea.y) / kChipCell);
     if (n > m.td(3) || fndatamcn(m, n, m.td(2)) < 0 || !within(m.td(4), 0, 1))
         return false;
     m.pal(4 + m.td(4)) = n;

@@ -1,5 +1,6 @@
 #include "render/cell_painter.h"
 
+#include "render/chip_cell.h"
 #include "state/main_state.h"
 #include "render/row_copies.h"
 
@@ -146,7 +147,7 @@ CellsInARow& cellsInARow(int sheets, int sheet, int factor)
 // the sheet is the target, and the cell lies inside the sheet.
 CellPainter::Grid CellPainter::grid(int scratch, int sheet, int factor)
 {
-    Grid g{scratch, sheet, factor, factor >= 1 && factor <= 4 ? 24 / factor : 0, nullptr, 0, 0};
+    Grid g{scratch, sheet, factor, factor >= 1 && factor <= 4 ? kChipCell / factor : 0, nullptr, 0, 0};
     if (g.size == 0 || scratch < kFirstScratch || scratch >= kFirstScratch + kScratches || scratch == target_ ||
         !viewable(sheet, factor) || scratchSize(scratch) != QSize(g.size, g.size))
         return g;
@@ -158,8 +159,8 @@ CellPainter::Grid CellPainter::grid(int scratch, int sheet, int factor)
     CellsInARow& cells = cellsInARow(kSheets, sheet, factor);
     if (cells.generation != generation || cells.pixels.empty()) {
         cells.generation = generation;
-        cells.columns = std::min(v.sheetWidth / 24, v.width / s);
-        cells.rows = std::min(v.sheetHeight / 24, v.height / s);
+        cells.columns = std::min(v.sheetWidth / kChipCell, v.width / s);
+        cells.rows = std::min(v.sheetHeight / kChipCell, v.height / s);
         cells.pixels.resize(std::size_t(cells.columns) * std::size_t(cells.rows) * std::size_t(s * s));
         QRgb* out = cells.pixels.data();
         for (int r = 0; r < cells.rows; ++r)
@@ -247,9 +248,9 @@ bool CellPainter::coversCell(int sheet, int right, int bottom)
 
 void CellPainter::gridCell(int scratch, int sheet, int column, int row, int factor, int x, int y)
 {
-    constexpr int kSizes[] = {0, 24, 12, 8, 6};
+    constexpr int kSizes[] = {0, kChipCell, kChipCell / 2, kChipCell / 3, kChipCell / 4};
     if (factor < 1 || factor > 4) {
-        throughScratch(scratch, sheet, x, y, column * 24, row * 24, 24, 24);
+        throughScratch(scratch, sheet, x, y, column * kChipCell, row * kChipCell, kChipCell, kChipCell);
         return;
     }
     const int s = kSizes[factor];

@@ -1,5 +1,6 @@
 #include "render/graphic_renderer.h"
 
+#include "render/chip_cell.h"
 #include "state/main_state.h"
 #include "render/buffers.h"
 #include "render/cell_painter.h"
@@ -41,27 +42,28 @@ bool CellPainter::drawsSprite(int code)
 // A code with no class, or whose cell lies past its sheet, draws nothing.
 void CellPainter::sprite(int x, int y, int code, int size)
 {
-    if (size < 5 || size > 24)
+    if (size < 5 || size > kChipCell)
         return; // no cell scratch buffer of that size
-    const int scratch = CellScratchBuffer + (24 / size - 1);
+    const int scratch = CellScratchBuffer + (kChipCell / size - 1);
     for (const GraphicClass& c : kGraphicClasses) {
         if (code < c.first || code > c.last)
             continue;
         const int cell = code - c.first;
         if (cell >= c.cells)
             return;
-        if (24 % size == 0) {
+        if (kChipCell % size == 0) {
             // Each class's sheet is looked up once per painter and size.
             const std::size_t k = std::size_t(&c - kGraphicClasses);
             Grid& g = spriteGrids_[k];
-            if (!(spriteGridMask_ >> k & 1u) || g.factor != 24 / size) {
-                g = grid(scratch, c.sheet, 24 / size);
+            if (!(spriteGridMask_ >> k & 1u) || g.factor != kChipCell / size) {
+                g = grid(scratch, c.sheet, kChipCell / size);
                 spriteGridMask_ |= 1u << k;
             }
             gridCell(g, cell % 20, cell / 20, x, y);
         }
         else
-            throughScratch(scratch, c.sheet, x, y, (cell % 20) * 24, (cell / 20) * 24, 24, 24);
+            throughScratch(scratch, c.sheet, x, y, (cell % 20) * kChipCell, (cell / 20) * kChipCell, kChipCell,
+                           kChipCell);
         return;
     }
 }

@@ -1,5 +1,6 @@
 #include "render/terrain_renderer.h"
 
+#include "render/chip_cell.h"
 #include "state/main_state.h"
 #include "render/buffers.h"
 #include "render/cell_painter.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kCell = 24;       // a chip in its sheet
 constexpr int kPlainChips = 400; // GFfd holds chips 0..399, twenty to a row
 constexpr QRgb kVoidGrey = 0xFFEFEFEFu;
 
@@ -133,7 +133,7 @@ ComposedZoom* CellPainter::composedZoom(int zoom)
 // holds what its copies would write.
 ComposedZoom* CellPainter::findComposedZoom(int zoom)
 {
-    const int s = kCell / zoom, h = s / 2;
+    const int s = kChipCell / zoom, h = s / 2;
     const int half = HalfCellScratchBuffer - 1 + zoom, whole = CellScratchBuffer - 1 + zoom;
     if (scratchSize(half) != QSize(s, h) || scratchSize(whole) != QSize(s, s) || half == target_ || whole == target_)
         return nullptr;
@@ -168,9 +168,10 @@ int CellPainter::composedSlot(ComposedZoom& z, int code, int chip, int zoom)
     const SheetView base = view(GFfdBuffer, zoom, false);
     const Piece piece = pieceOf(code, zoom, s, h);
     const SheetView top = view(piece.sheet, zoom, piece.scratch != 0);
-    const bool inside = (chip % 20 + 1) * kCell <= base.sheetWidth && (chip / 20 + 1) * kCell <= base.sheetHeight &&
-                        piece.lx + piece.w <= top.width && piece.ly + piece.h <= top.height &&
-                        (piece.lx + piece.w) * zoom <= top.sheetWidth && (piece.ly + piece.h) * zoom <= top.sheetHeight;
+    const bool inside = (chip % 20 + 1) * kChipCell <= base.sheetWidth &&
+                        (chip / 20 + 1) * kChipCell <= base.sheetHeight && piece.lx + piece.w <= top.width &&
+                        piece.ly + piece.h <= top.height && (piece.lx + piece.w) * zoom <= top.sheetWidth &&
+                        (piece.ly + piece.h) * zoom <= top.sheetHeight;
     if (!inside)
         return slot = kCannotMake;
     if ((std::size_t(z.used) + 1) * z.slotWords() * sizeof(QRgb) > kComposedBytes) {
@@ -236,7 +237,7 @@ void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> 
     if (zoom < 1 || zoom > 4)
         return; // no cell size and no scratch buffer for it
     // The sheets' cells and half cells drawn `zoom` times smaller.
-    constexpr int kSizes[] = {0, kCell, kCell / 2, kCell / 3, kCell / 4};
+    constexpr int kSizes[] = {0, kChipCell, kChipCell / 2, kChipCell / 3, kChipCell / 4};
     const int s = kSizes[zoom], h = s / 2;
     const bool composite = code >= kTongariCodes && code < kNoTerrainCodes;
     if (composite) {
@@ -257,7 +258,7 @@ void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> 
     }
     const int chip = code >= 0 && code < kNoTerrainCodes ? baseChip(code) : -1;
     const bool drawsChip = chip >= 0 && chip < kPlainChips;
-    if (background && !(drawsChip && coversCell(GFfdBuffer, (chip % 20 + 1) * kCell, (chip / 20 + 1) * kCell)))
+    if (background && !(drawsChip && coversCell(GFfdBuffer, (chip % 20 + 1) * kChipCell, (chip / 20 + 1) * kChipCell)))
         fill(x, y, s, s, *background);
     if (drawsChip)
         zoomedCopy(GFfdBuffer, zoom, (chip % 20) * s, (chip / 20) * s, s, s, x, y);
@@ -279,6 +280,6 @@ void fnover3(MAIN& m, int list)
 {
     for (int r = 0; r < 8; ++r)
         for (int q = 0; q < 20; ++q)
-            fnpatu2(m, m.awn(0) + 5 + 24 * q, m.awn(1) + 5 + 24 * r, fndatamcn(m, q + 20 * r, list),
+            fnpatu2(m, m.awn(0) + 5 + kChipCell * q, m.awn(1) + 5 + kChipCell * r, fndatamcn(m, q + 20 * r, list),
                     PopupLayerBuffer, 1);
 }

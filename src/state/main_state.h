@@ -10,6 +10,7 @@
 #include "platform/fixed_array.h"
 #include "platform/picture.h"
 #include "state/screen_modes.h"
+#include "state/world_sizes.h"
 
 #include <QString>
 
@@ -55,19 +56,21 @@ struct MAIN {
     FixedArray<int, 10> cvd{"cvd"};    // the copy-and-paste block tool
 
     // Maps: planes 0..4 are the five maps.
-    FixedArray<int, 5> wlg{"wlg"};                          // size class: 30 × (s + 1) cells
+    FixedArray<int, kMaps> wlg{"wlg"};                       // size class: 30 × (s + 1) cells
     FixedArray<int, 13, kMapCells, kMapCells> mapd{"mapd"};  // terrain codes; 5..9 movie copies, 10 clipboard
     FixedArray<int, 11, kMapCells, kMapCells> mapd5{"mapd5"}; // object codes; 5..9 movie copies, 10 clipboard
-    FixedArray<int, 6, kMapCells, kMapCells> mapd4{"mapd4"};  // layer numbers; 5 clipboard
-    FixedArray<int, 5> mapd2{"mapd2"};                      // outside chip + 1, 0 = the map loops
-    FixedArray<int, 5, 10, 2> mapd3{"mapd3"};               // per layer: picture (-1 none), encounters
-    FixedArray<int, 10> qzmap{"qzmap"};                     // the ten chip memories
+    FixedArray<int, kMaps + 1, kMapCells, kMapCells> mapd4{"mapd4"}; // layer numbers; 5 clipboard
+    FixedArray<int, kMaps> mapd2{"mapd2"};                   // outside chip + 1, 0 = the map loops
+    FixedArray<int, kMaps, kMapLayers, 2> mapd3{"mapd3"};    // per layer: picture (-1 none), encounters
+    FixedArray<int, kChipMemories> qzmap{"qzmap"};           // the ten chip memories
 
     // Map events, special events and scripts.
-    FixedArray<int, 5, 8, 200, 3> mida{"mida"};            // graphic code, x cell (250 = not placed), y cell
-    FixedArray<std::string, 5, 8, 200> mido{"mido"};       // names
-    FixedArray<std::string, 5, 8, 200> midc{"midc"};       // scripts
-    FixedArray<bool, 5, 8, 200, 16> mids{"mids"};          // event page flags
+    // mida: graphic code, x cell (250 = not placed), y cell; mido names;
+    // midc scripts; mids event page flags.
+    FixedArray<int, kMaps, kEventAreas, kEventsPerArea, 3> mida{"mida"};
+    FixedArray<std::string, kMaps, kEventAreas, kEventsPerArea> mido{"mido"};
+    FixedArray<std::string, kMaps, kEventAreas, kEventsPerArea> midc{"midc"};
+    FixedArray<bool, kMaps, kEventAreas, kEventsPerArea, kEventPages> mids{"mids"};
     FixedArray<std::string, 30> tev{"tev"};                // special events
     FixedArray<std::string, 10200> evea{"evea"};           // element pool; 10000.. the clipboard slots
     FixedArray<std::string, 4> copyev{"copyev"};           // event clipboard texts
@@ -81,12 +84,12 @@ struct MAIN {
     FixedArray<std::string, 3> wname{"wname"};            // world name, comment record, encyclopedia
     FixedArray<std::string, 10, 2> ein{"ein"};            // world items: name, help text
     FixedArray<std::string, 10, 10> npcc{"npcc"};         // companions
-    FixedArray<std::string, 200> mitem{"mitem"};          // the scenario item list
+    FixedArray<std::string, kScenarioItems> mitem{"mitem"}; // the scenario item list
     FixedArray<std::string, 6> wpitem{"wpitem"};          // further item entries kept in tev(28..29)
 
     // Movies.
-    FixedArray<std::string, 40> moms{"moms"};             // movie names
-    FixedArray<std::string, 40, 100> mov{"mov"};          // movie steps
+    FixedArray<std::string, kMovies> moms{"moms"};        // movie names
+    FixedArray<std::string, kMovies, kStepsPerMovie> mov{"mov"}; // movie steps
     FixedArray<int, 30, 3> mchr{"mchr"};                  // actors on the stage
     FixedArray<int, 6> mdat{"mdat"};                      // scene state
     FixedArray<int, 32, 17> miti{"miti"};                 // edit buffer of the step being edited
@@ -94,9 +97,9 @@ struct MAIN {
     std::string staffm;                                   // message shown on the stage
 
     // Item catalogue: kinds 0..6; items 0..99 the catalogue, 100..199 an itemdb file.
-    FixedArray<std::string, 7, 200> iname{"iname"};
-    FixedArray<int, 7, 200, 13> itemD{"itemD"};
-    FixedArray<std::string, 7, 200> icom{"icom"};
+    FixedArray<std::string, kItemKinds, kCatalogueItems + kLibraryItems> iname{"iname"};
+    FixedArray<int, kItemKinds, kCatalogueItems + kLibraryItems, 13> itemD{"itemD"};
+    FixedArray<std::string, kItemKinds, kCatalogueItems + kLibraryItems> icom{"icom"};
     FixedArray<std::string, 8> ifname{"ifname"};           // itemdb file names on the shown page
 
     // Buffers, sound and file.

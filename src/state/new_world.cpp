@@ -3,6 +3,7 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_life.h"
+#include "state/world_sizes.h"
 
 void fnsinki(MAIN& m, int n)
 {
@@ -11,8 +12,8 @@ void fnsinki(MAIN& m, int n)
     m.wname(1) = packFields({kntext(u8"なし")});
     m.wname(2) = std::string(3, '\0');
 
-    for (int map = 0; map <= 4; ++map) {
-        for (int layer = 0; layer <= 9; ++layer) {
+    for (int map = 0; map < kMaps; ++map) {
+        for (int layer = 0; layer < kMapLayers; ++layer) {
             m.mapd3(map, layer, 0) = -1;
             m.mapd3(map, layer, 1) = 0;
         }
@@ -21,21 +22,21 @@ void fnsinki(MAIN& m, int n)
         m.ein(i, 0) = kntext(u8"名無し");
         m.ein(i, 1) = packFields({kntext(u8"コメント無し"), ""});
     }
-    for (int movie = 0; movie <= 39; ++movie) {
+    for (int movie = 0; movie < kMovies; ++movie) {
         m.moms(movie).clear();
-        for (int s = 0; s <= 99; ++s)
+        for (int s = 0; s < kStepsPerMovie; ++s)
             m.mov(movie, s) = std::string(1, '\0');
     }
-    for (int map = 0; map <= 4; ++map) {
-        for (int a = 0; a <= 7; ++a) {
-            for (int e = 0; e <= 199; ++e) {
+    for (int map = 0; map < kMaps; ++map) {
+        for (int a = 0; a < kEventAreas; ++a) {
+            for (int e = 0; e < kEventsPerArea; ++e) {
                 m.mida(map, a, e, 0) = 0;
                 m.mida(map, a, e, 1) = 250;
                 m.mida(map, a, e, 2) = 0;
                 m.midc(map, a, e) = std::string(1, '\0');
                 m.mido(map, a, e).clear();
                 m.mids(map, a, e, 0) = true;
-                for (int p = 1; p <= 15; ++p)
+                for (int p = 1; p < kEventPages; ++p)
                     m.mids(map, a, e, p) = false;
             }
         }
@@ -58,7 +59,7 @@ void fnsinki(MAIN& m, int n)
     }
 
     if (n == 0) {
-        for (int map = 0; map <= 4; ++map) {
+        for (int map = 0; map < kMaps; ++map) {
             m.wlg(map) = 0;
             for (int x = 0; x < kMapCells; ++x) {
                 for (int y = 0; y < kMapCells; ++y) {
@@ -71,7 +72,7 @@ void fnsinki(MAIN& m, int n)
         }
         for (int k = 0; k < kWorldElements; ++k)
             m.evea(k).clear();
-        for (int k = 0; k <= 199; ++k)
+        for (int k = 0; k < kScenarioItems; ++k)
             m.mitem(k).clear();
     }
 

@@ -2,6 +2,7 @@
 
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 #include "state/page_flags.h"
 #include "state/screen_modes.h"
 #include "state/special_events.h"
@@ -27,7 +28,7 @@ std::optional<SelectedEvent> selectedEvent(const MAIN& m)
     SelectedEvent e;
     if (inScreenMode(m, ScreenMode::MapEventsMode)) {
         const int map = m.mxy(0), area = m.pal(3), k = m.pal(4) + kEventsPerPage * m.pal(1);
-        if (map < 0 || map > 4 || area < 0 || area > 4 || k < 0 || k > 199)
+        if (map < 0 || map >= kMaps || area < 0 || area >= kStoredEventAreas || k < 0 || k >= kEventsPerArea)
             return std::nullopt;
         e.mapEvent = true;
         e.map = map;

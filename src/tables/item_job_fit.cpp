@@ -1,6 +1,7 @@
 #include "tables/item_job_fit.h"
 
 #include "state/byte_text.h"
+#include "state/world_sizes.h"
 #include "tables/jobs.h"
 #include "tables/name_hash.h"
 
@@ -31,7 +32,7 @@ std::string characterOfCode(std::int64_t p)
 bool fnaisho(std::string_view record, int job)
 {
     const int kind = byteAt(record, 1);
-    if (record.empty() || kind == 0 || kind > kScroll)
+    if (record.empty() || kind == kToolKind || kind > kScroll)
         return false;
     for (int slot = 1; slot <= 3; ++slot)
         if (byteAt(record, 4 + slot) == kInferiorGoodsType && byteAt(record, 9 + slot) == 1)
@@ -44,7 +45,7 @@ bool fnaisho(std::string_view record, int job)
     for (int slot = 1; slot <= slots; ++slot)
         p *= datasosu(byteAt(record, 4 + slot) + 12);
 
-    const std::string name = piece(record, 16, byteAt(record, 15));
+    const std::string name = piece(record, kRecordNameByte + 1, byteAt(record, kRecordNameByte));
     const std::string key = name + characterOfCode(p) + fndatajob(job);
     const int h = knrndW(kind, key);
     const int window = 350 * (fndatajob2(job, 0) + 1);

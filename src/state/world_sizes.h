@@ -1,0 +1,38 @@
+#pragma once
+
+// How many of each thing a world and the editor hold: the shapes of MAIN's
+// arrays, and the bounds every loop and range check over them uses.
+
+// Maps 0..4; each has layers 0..9.
+inline constexpr int kMaps = 5;
+inline constexpr int kMapLayers = 10;
+
+// Map events: per map eight areas of 200 events each. Areas 0..4 hold the
+// events the editor shows and the scenario file stores; 5..7 are never stored.
+inline constexpr int kEventAreas = 8;
+inline constexpr int kStoredEventAreas = 5;
+inline constexpr int kEventsPerArea = 200;
+// Event pages 0..15, one flag each per map event.
+inline constexpr int kEventPages = 16;
+
+// Movies 0..39 of steps 0..99.
+inline constexpr int kMovies = 40;
+inline constexpr int kStepsPerMovie = 100;
+
+// The scenario item list.
+inline constexpr int kScenarioItems = 200;
+
+// Item kinds 0..6; kind 0 is the tool. Each kind holds the catalogue's items
+// 0..99, then as items 100..199 the items of an item library file.
+inline constexpr int kItemKinds = 7;
+inline constexpr int kToolKind = 0;
+inline constexpr int kCatalogueItems = 100;
+inline constexpr int kLibraryItems = 100;
+inline constexpr int kFirstLibraryItem = kCatalogueItems;
+
+// The chip memories, kept with the item catalogue.
+inline constexpr int kChipMemories = 10;
+
+// Byte 15 of an item record: the byte length of the name, then the name and
+// the comment as a packed text.
+inline constexpr int kRecordNameByte = 15;
