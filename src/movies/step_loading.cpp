@@ -34,8 +34,8 @@ void fnMkara(MAIN& m)
 }
 
 // Loading is the exact inverse of the write button for every record it
-// writes; bytes are taken as they stand, and bytes past the record's end
-// read as 0.
+// writes; bytes are taken as they stand, but for a pair of two bytes of 255,
+// which no write produces, and bytes past the record's end read as 0.
 void fnMnyuu(MAIN& m)
 {
     fnMkara(m);
@@ -53,7 +53,9 @@ void fnMnyuu(MAIN& m)
     case StepType::Actors:
         for (int a = 0; a < kActorSlots; ++a) {
             const StepActor actor = actorOf(r, a);
-            m.miti(a, 0) = actor.graphic;
+            // Two bytes of 255 are held to the largest pair value, as a
+            // change value is, so the slot stays filled when written back.
+            m.miti(a, 0) = checkedPairValue(actor.graphic);
             m.miti(a, 1) = actor.column;
             m.miti(a, 2) = actor.row;
         }
