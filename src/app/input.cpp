@@ -79,7 +79,7 @@ void MAP_MouseDrag(MAIN& m, int x, int y)
     if (m.desktop.ticks() <= m.tttime + 1)
         return;
     int ox = 0, oy = 0;
-    if (m.td(1) >= kFirstMapPopupKind) {
+    if (mapViewInPopup(m)) {
         ox = m.awn(0) + 5;
         oy = m.awn(1) + 5;
     }

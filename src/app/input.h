@@ -21,7 +21,7 @@ enum class PressTarget {
     TitleScreen, // loads the sheets and enters the terrain screen
     Popup,       // fnmausawn, relative to the pop-up's corner
     MapView,     // fnmausmap, canvas coordinates (screen modes 0..3)
-    LeftArea,    // fnmausmmm, canvas coordinates (screen modes 4..8)
+    LeftArea,    // the screen's own left-area handler, canvas coordinates (screen modes 4..8)
     MapBar,      // fnmausmap2, bar coordinates (screen modes 0..3)
     Nothing,     // the map bar in screen modes 4..8
     MainPanel,   // fnmausmain, panel coordinates

@@ -1,9 +1,10 @@
 #pragma once
 
-// The pop-up table: one entry per pop-up kind of the catalogue, naming what
-// draws its body, what answers a press inside it, whether Return and Enter
-// press its "enter" box, and the rectangles its drawing and presses share.
-// A pop-up is plugged in by filling its row here.
+// The pop-up table: one entry per pop-up kind of the catalogue, naming the
+// size of its box, its group, what draws its body, what answers a press
+// inside it, whether Return and Enter press its "enter" box, and the
+// rectangles its drawing and presses share. A pop-up is plugged in by naming
+// its kind and filling its row here.
 
 #include "state/shell.h"
 

@@ -6,8 +6,11 @@
 #include "map/map_clicks.h"
 #include "map/map_view.h"
 #include "map/scenario_item_list.h"
+#include "movies/catalogue_item_clicks.h"
+#include "movies/companion_form_clicks.h"
 #include "movies/movie_clicks.h"
 #include "movies/movie_stage.h"
+#include "movies/scenario_item_clicks.h"
 #include "movies/step_loading.h"
 #include "palette/palettes.h"
 #include "panel/panel_pages.h"
@@ -29,9 +32,12 @@ void drawScenarioItems(MAIN& m, int, int, int) { drawScenarioItemList(m); }
 void drawCatalogueItems(MAIN& m, int, int, int) { fnoeitem(m, 0, 0, 0, ScreenBuffer); }
 void drawLibraryItems(MAIN& m, int, int, int) { fnoeitem(m, 0, 0, 1, ScreenBuffer); }
 
-bool pressOtherLeftArea(MAIN& m, int x, int y)
+// A left area that is not the map view answers its press with its own
+// handler and leaves the frame to be composed again after it.
+template <void (*press)(MAIN&, int, int)>
+bool pressThenRecompose(MAIN& m, int x, int y)
 {
-    fnmausmmm(m, x, y);
+    press(m, x, y);
     return false;
 }
 
@@ -97,7 +103,7 @@ constexpr ScreenEntry kScreens[] = {
         .enter = fnMnyuu,
         // left area
         .drawLeft = drawMovieStage,
-        .pressLeft = pressOtherLeftArea,
+        .pressLeft = pressThenRecompose<pressMovieScreen>,
         // main panel page
         .drawPanel = drawMovieListPage,
         .pressPanel = pressMovieListPage,
@@ -110,7 +116,7 @@ constexpr ScreenEntry kScreens[] = {
         .enter = nullptr,
         // left area
         .drawLeft = drawCompanions,
-        .pressLeft = pressOtherLeftArea,
+        .pressLeft = pressThenRecompose<pressCompanionForm>,
         // main panel page
         .drawPanel = drawSpecialEventsPage,
         .pressPanel = pressSpecialEventsPage,
@@ -123,7 +129,7 @@ constexpr ScreenEntry kScreens[] = {
         .enter = nullptr,
         // left area
         .drawLeft = drawScenarioItems,
-        .pressLeft = pressOtherLeftArea,
+        .pressLeft = pressThenRecompose<pressScenarioItemList>,
         // main panel page
         .drawPanel = nullptr,
         .pressPanel = nullptr,
@@ -136,7 +142,7 @@ constexpr ScreenEntry kScreens[] = {
         .enter = enterItemCatalogue,
         // left area
         .drawLeft = drawCatalogueItems,
-        .pressLeft = pressOtherLeftArea,
+        .pressLeft = pressThenRecompose<pressCatalogueItemList>,
         // main panel page
         .drawPanel = drawItemCataloguePage,
         .pressPanel = pressItemCataloguePage,
@@ -149,7 +155,7 @@ constexpr ScreenEntry kScreens[] = {
         .enter = enterItemDatabase,
         // left area
         .drawLeft = drawLibraryItems,
-        .pressLeft = pressOtherLeftArea,
+        .pressLeft = pressThenRecompose<pressCatalogueItemList>,
         // main panel page
         .drawPanel = drawItemFilePage,
         .pressPanel = pressItemFilePage,

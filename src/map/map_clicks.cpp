@@ -83,7 +83,7 @@ bool fnmausmap(MAIN& m, int x, int y)
     const ScreenMode mode = screenMode(m);
     const bool option = fnakey(m, 2);
 
-    if (m.td(1) >= kFirstMapPopupKind && m.td(1) <= kLastMapPopupKind) {
+    if (popupPicksMapCell(m)) {
         // The pop-up's confirm tests the cell against the map's size.
         m.td(3) = mx;
         m.td(4) = my;

@@ -84,7 +84,7 @@ void drawCopyPasteBlock(MAIN& m)
 void fnover2(MAIN& m, bool composing)
 {
     const int kind = m.td(1);
-    if (kind >= kFirstMapPopupKind && kind <= kLastMarkedMapPopupKind) {
+    if (popupPicksMapCell(m)) {
         if (composing)
             drawLocationLine(m);
         drawLocationMark(m, composing);

@@ -20,7 +20,7 @@ enum class Direction { Up, Right, Left, Down };
 void scroll(MAIN& m, Direction d)
 {
     int vx = 0, vy = 0; // the view's corner in the screen buffer
-    if (m.td(1) >= kFirstMapPopupKind) {
+    if (mapViewInPopup(m)) {
         vx = m.awn(0) + 5;
         vy = m.awn(1) + 5;
     }

@@ -2,11 +2,8 @@
 
 #include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
-#include "movies/catalogue_item_clicks.h"
-#include "movies/companion_form_clicks.h"
 #include "movies/movie_replay.h"
 #include "movies/movie_screen_layout.h"
-#include "movies/scenario_item_clicks.h"
 #include "movies/step_loading.h"
 #include "movies/step_record.h"
 #include "state/byte_text.h"
@@ -152,17 +149,4 @@ void pressMovieScreen(MAIN& m, int x, int y)
         pressTypeRow(m, x);
     else if (y >= kWriteButtonTop && y < kLeftAreaSide && x >= kWriteButtonPressX && x < kLeftAreaSide)
         writeStepUnderEdit(m);
-}
-
-// Each screen's left area answers its own presses.
-void fnmausmmm(MAIN& m, int x, int y)
-{
-    switch (screenMode(m)) {
-    case ScreenMode::MoviesMode: pressMovieScreen(m, x, y); break;
-    case ScreenMode::SpecialEventsMode: pressCompanionForm(m, x, y); break;
-    case ScreenMode::ScenarioItemsMode: pressScenarioItemList(m, x, y); break;
-    case ScreenMode::ItemCatalogueMode:
-    case ScreenMode::ItemDatabaseMode: pressCatalogueItemList(m, x, y); break;
-    default: break;
-    }
 }

@@ -53,10 +53,19 @@ void change(MAIN& m, StepType type, int c, int r, int value)
         m.mapd5(map + kWorkingPlanes, x, y) = value - 1;
 }
 
+// The settings that the stage shows, by their place among a step's eight.
+constexpr int kShakeSetting = 3;
+constexpr int kLayerSetting = 4;
+constexpr int kBlackSpotSetting = 5;
+constexpr int kSpotSetting = 7;
+
 // Shake, layer and lighting; a value of 0 keeps the one in force. The black
-// spotlight wins over the spotlight or weather.
-void settings(MAIN& m, int shake, int layer, int blackSpot, int spot)
+// spotlight wins over the spotlight or weather. Waits, music and sounds are
+// not played on the stage.
+void settings(MAIN& m, const StepSettings& s)
 {
+    const int shake = s[kShakeSetting], layer = s[kLayerSetting];
+    const int blackSpot = s[kBlackSpotSetting], spot = s[kSpotSetting];
     if (shake >= 1)
         m.mdat(4) = shake - 1;
     if (layer >= 1)
@@ -131,10 +140,14 @@ void scrollView(MAIN& m, int v)
     }
 }
 
+// A message whose box position is 0 shows none.
+void showMessage(MAIN& m, const std::string& text) { m.staffm = byteAt(text, 1) == 0 ? std::string() : text; }
+
 // One stored step, applied whole.
 void replayStep(MAIN& m, const std::string& r)
 {
-    switch (StepType(stepType(r))) {
+    const StepType type = storedStepType(r);
+    switch (type) {
     case StepType::Scene: {
         const StepScene scene = sceneOf(r);
         m.mdat(0) = scene.kind;
@@ -152,21 +165,21 @@ void replayStep(MAIN& m, const std::string& r)
         break;
     case StepType::Moves:
         for (int a = 0; a < kActorSlots; ++a)
-            moveActor(m, a, byteAt(r, a + 2));
-        scrollView(m, byteAt(r, 32));
+            moveActor(m, a, moveOf(r, a));
+        scrollView(m, moveOf(r, kActorSlots));
         break;
-    case StepType::Settings: settings(m, byteAt(r, 5), byteAt(r, 6), byteAt(r, 7), byteAt(r, 9)); break;
+    case StepType::Settings: settings(m, settingsOf(r)); break;
     case StepType::TerrainChanges:
     case StepType::ObjectChanges:
         if (!mapScene(m))
             break;
         for (int e = 1, n = changeCount(r); e <= n; ++e) {
             const StepChange c = changeOf(r, e);
-            change(m, StepType(stepType(r)), c.column, c.row, c.value);
+            change(m, type, c.column, c.row, c.value);
         }
         break;
-    case StepType::Message: m.staffm = byteAt(r, 2) == 0 ? std::string() : piece(r, 2, kMessageBytes); break;
-    default: break; // the empty step, a talk, and types that no record holds
+    case StepType::Message: showMessage(m, messageOf(r)); break;
+    default: break; // the empty step, which types that no record holds read as, and a talk
     }
 }
 
@@ -185,7 +198,13 @@ void overlay(MAIN& m)
             for (int k = 0; k < 3; ++k)
                 m.mchr(a, k) = m.miti(a, k);
         break;
-    case StepType::Settings: settings(m, m.miti(0, 3), m.miti(0, 4), m.miti(0, 5), m.miti(0, 7)); break;
+    case StepType::Settings: {
+        StepSettings s{};
+        for (int k = 0; k < kSettings; ++k)
+            s[k] = m.miti(0, k);
+        settings(m, s);
+        break;
+    }
     case StepType::TerrainChanges:
     case StepType::ObjectChanges:
         if (!mapScene(m))
@@ -195,7 +214,7 @@ void overlay(MAIN& m)
                 if (m.miti(c, r) >= 1)
                     change(m, StepType(m.pal(3)), c, r, m.miti(c, r));
         break;
-    case StepType::Message: m.staffm = byteAt(m.mitim, 1) == 0 ? std::string() : m.mitim; break;
+    case StepType::Message: showMessage(m, m.mitim); break;
     default: break;
     }
 }

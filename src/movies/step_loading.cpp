@@ -2,7 +2,6 @@
 
 #include "files/value_checks.h"
 #include "movies/step_record.h"
-#include "state/byte_text.h"
 #include "state/main_state.h"
 
 #include <string>
@@ -35,15 +34,15 @@ void fnMkara(MAIN& m)
 }
 
 // Loading is the exact inverse of the write button for every record it
-// writes; bytes are taken as they stand, and bytes past the record's end
-// read as 0.
+// writes; bytes are taken as they stand, but for a pair of two bytes of 255,
+// which no write produces, and bytes past the record's end read as 0.
 void fnMnyuu(MAIN& m)
 {
     fnMkara(m);
     const std::string& r = m.mov(m.pal(1), m.pal(2));
-    const int t = stepType(r);
-    m.pal(3) = isStepType(t) ? t : int(StepType::Empty);
-    switch (StepType(m.pal(3))) {
+    const StepType type = storedStepType(r);
+    m.pal(3) = int(type);
+    switch (type) {
     case StepType::Scene: {
         const StepScene scene = sceneOf(r);
         m.pal(4) = scene.kind;
@@ -54,24 +53,28 @@ void fnMnyuu(MAIN& m)
     case StepType::Actors:
         for (int a = 0; a < kActorSlots; ++a) {
             const StepActor actor = actorOf(r, a);
-            m.miti(a, 0) = actor.graphic;
+            // Two bytes of 255 are held to the largest pair value, as a
+            // change value is, so the slot stays filled when written back.
+            m.miti(a, 0) = checkedPairValue(actor.graphic);
             m.miti(a, 1) = actor.column;
             m.miti(a, 2) = actor.row;
         }
         break;
     case StepType::Moves:
-        for (int a = 0; a < kMoveSlots; ++a)
-            m.miti(a, 0) = byteAt(r, a + 2);
-        m.miti(kStepFieldsColumn, 1) = byteAt(r, 33);
+        for (int s = 0; s < kMoveSlots; ++s)
+            m.miti(s, 0) = moveOf(r, s);
+        m.miti(kStepFieldsColumn, 1) = moveFlagOf(r);
         break;
-    case StepType::Settings:
+    case StepType::Settings: {
+        const StepSettings settings = settingsOf(r);
         for (int k = 0; k < kSettings; ++k)
-            m.miti(0, k) = byteAt(r, k + 2);
+            m.miti(0, k) = settings[k];
         break;
-    case StepType::Talk: m.mitim = piece(r, 2, kTalkBytes); break;
+    }
+    case StepType::Talk: m.mitim = talkOf(r); break;
     case StepType::TerrainChanges:
     case StepType::ObjectChanges: loadChanges(m, r); break;
-    case StepType::Message: m.mitim = piece(r, 2, kMessageBytes); break;
+    case StepType::Message: m.mitim = messageOf(r); break;
     case StepType::Empty:
     case StepType::DeleteInsert: break;
     }

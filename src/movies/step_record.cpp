@@ -84,6 +84,14 @@ int stepType(std::string_view record) { return byteAt(record, 1); }
 // The empty step and the eight command types; not the delete/insert tool.
 bool isStepType(int t) { return t >= int(StepType::Empty) && t <= int(StepType::Message); }
 
+// A type byte of no type that a record holds (the delete/insert tool's 9
+// among them) reads as the empty step.
+StepType storedStepType(std::string_view record)
+{
+    const int t = stepType(record);
+    return isStepType(t) ? StepType(t) : StepType::Empty;
+}
+
 // Scene kind and view of a scene record.
 StepScene sceneOf(std::string_view record)
 {
@@ -104,6 +112,25 @@ StepChange changeOf(std::string_view record, int e)
 {
     return {byteAt(record, 4 * e - 1), byteAt(record, 4 * e), pairAt255(record, 4 * e + 1)};
 }
+
+// Move slot s from byte s + 2; the flag follows the view scroll in byte 33.
+int moveOf(std::string_view record, int s) { return byteAt(record, s + 2); }
+
+int moveFlagOf(std::string_view record) { return byteAt(record, kMoveSlots + 2); }
+
+// Setting k from byte k + 2.
+StepSettings settingsOf(std::string_view record)
+{
+    StepSettings s{};
+    for (int k = 0; k < kSettings; ++k)
+        s[k] = byteAt(record, k + 2);
+    return s;
+}
+
+// Both texts start at byte 2.
+std::string talkOf(std::string_view record) { return piece(record, 2, kTalkBytes); }
+
+std::string messageOf(std::string_view record) { return piece(record, 2, kMessageBytes); }
 
 // The view may stand seven cells past the map's last column or row.
 int highestView(const MAIN& m, int map) { return mapCellsASide(m.wlg(map)) + 7; }

@@ -21,6 +21,8 @@
 #include "state/movie_steps.h"
 #include "state/world_sizes.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 
 struct MAIN;
@@ -40,6 +42,14 @@ int stepType(std::string_view record);
 bool isStepType(int t);
 // Whether (c, r) is a stage cell.
 inline bool onStage(int c, int r) { return c >= 0 && c < kStageCells && r >= 0 && r < kStageCells; }
+
+// The one decoder of a stored record, field by field, used by loading the
+// step under edit and by the replay alike. Every field is taken as it
+// stands; bytes past the record's end read as 0.
+
+// The command type that a record holds: its first byte when that is a type
+// a record holds, else the empty step.
+StepType storedStepType(std::string_view record);
 // The scene kind and the view column and row of a scene record, taken as
 // they stand (the view bytes less their offset of 10).
 struct StepScene {
@@ -64,6 +74,20 @@ struct StepChange {
 };
 int changeCount(std::string_view record);
 StepChange changeOf(std::string_view record, int e);
+// Move slot s of a moves record: slots 0..29 the actors' move codes, slot 30
+// the view scroll; and the move flag after them.
+int moveOf(std::string_view record, int s);
+int moveFlagOf(std::string_view record);
+// The eight settings of a settings record in their order (wait, music,
+// sound, shake, layer, black spotlight, second music, spotlight or
+// weather), 0 for unchanged.
+using StepSettings = std::array<int, kSettings>;
+StepSettings settingsOf(std::string_view record);
+// The text of a talk record (its five lines and the portrait code) and of a
+// message record (the box position and its five lines), each cut at its
+// longest.
+std::string talkOf(std::string_view record);
+std::string messageOf(std::string_view record);
 
 // The highest view column or row over map `map`: seven past its last cell.
 int highestView(const MAIN& m, int map);

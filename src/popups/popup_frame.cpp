@@ -64,10 +64,11 @@ void fnover(MAIN& m)
             .drawPicture(m.offp(GFiroiroBuffer), tail.x, tail.y, tail.width, tail.height, tail.sheetX, tail.sheetY,
                          tail.width, tail.height);
 
-    if (m.td(1) < kFirstListPopupKind)
+    const PopupEntry& entry = popupEntry(m.td(1));
+    if (entry.group != PopupGroup::ListPopup)
         fnover1(m);
-    else if (const auto draw = popupEntry(m.td(1)).draw)
-        draw(m);
+    else if (entry.draw)
+        entry.draw(m);
 
     m.offg(ScreenBuffer).drawPicture(m.offp(PopupLayerBuffer), 0, 0, kCanvasWidth, kCanvasHeight, 0, 0, kCanvasWidth,
                                      kCanvasHeight);

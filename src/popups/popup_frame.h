@@ -24,7 +24,7 @@ struct PointerTail {
 // 3001..10000 (offset tail − 1000, − 2000, − 3000); none for the others.
 PointerTail pointerTail(int x, int y, int w, int h, int tail);
 
-// Draws the open pop-up into the pop-up layer (box, tail, body of the kind:
-// kinds below 135 through fnover1, the others from the pop-up table) and
-// lays the layer over the screen buffer.
+// Draws the open pop-up into the pop-up layer (box, tail, body of the kind
+// from the pop-up table: the list pickers' and editors' here, the other
+// groups' through fnover1) and lays the layer over the screen buffer.
 void fnover(MAIN& m);

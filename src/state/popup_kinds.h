@@ -2,8 +2,9 @@
 
 // The pop-up kinds. td(1) holds the kind of the open pop-up (0 = none); the
 // kind decides what is drawn inside the window box and what a press does.
-// Every kind that the editor opens is named here, with the size of its box;
-// numbers that nothing opens have no name.
+// Every kind that the editor opens is named here; its box, group, drawing
+// and presses are its one row of the pop-up table that the shell installs
+// (state/shell.h). Numbers that nothing opens have no name.
 
 struct MAIN;
 
@@ -76,101 +77,35 @@ enum class PopupKind : int {
 
 // The highest pop-up kind number.
 inline constexpr int kLastPopupKind = 174;
-// Kinds from this one on are placed over a map view of their own, five
-// pixels inside their corner (the location pickers draw it): drags, scrolls
-// and clicks on the map go to that view.
-inline constexpr int kFirstMapPopupKind = 21;
-// The last kind placed over a map view of its own, and the last that marks
-// the picked cell on it.
-inline constexpr int kLastMapPopupKind = 40;
-inline constexpr int kLastMarkedMapPopupKind = 38;
-// Kinds below this are the chip, location and shop pop-ups; from it on, the
-// list pickers and editors.
-inline constexpr int kFirstListPopupKind = 135;
 
-// A kind of the catalogue with the size of its window box.
-struct PopupKindSize {
-    PopupKind kind;
-    int width;
-    int height;
-};
-
-// Every kind that the editor opens, in number order, with its box size.
-inline constexpr PopupKindSize kPopupKindSizes[] = {
-    {PopupKind::MapEventGraphicPopup, 490, 160},
-    {PopupKind::ElementGraphicPopup, 490, 160},
-    {PopupKind::ActorGraphicPopup, 490, 160},
-    {PopupKind::CompanionGraphicPopup, 490, 160},
-    {PopupKind::ElementGraphicAltPopup, 490, 160},
-    {PopupKind::MessageGraphicPopup, 490, 160},
-    {PopupKind::HeaderMessageGraphicPopup, 490, 160},
-    {PopupKind::PortraitGraphicPopup, 490, 160},
-    {PopupKind::SameMapLocationPopup, 490, 540},
-    {PopupKind::SameMapLocationAt6Popup, 490, 540},
-    {PopupKind::MapLocationPopup, 490, 540},
-    {PopupKind::ShopGoodsPopup, 250, 190},
-    {PopupKind::ObjectSheetPopup, 490, 160},
-    {PopupKind::ObjectSheetMoviePopup, 490, 160},
-    {PopupKind::ActorMovePopup, 226, 130},
-    {PopupKind::ViewScrollPopup, 106, 34},
-    {PopupKind::MoveFlagPopup, 82, 34},
-    {PopupKind::ItemExchangePopup, 490, 490},
-    {PopupKind::BattleSettingPopup, 210, 240},
-    {PopupKind::EventChipTargetPopup, 220, 85},
-    {PopupKind::ItemBranchPopup, 260, 160},
-    {PopupKind::TerrainPaletteMoviePopup, 650, 220},
-    {PopupKind::TerrainPalettePopup, 650, 220},
-    {PopupKind::ItemDetailPopup, 350, 240},
-    {PopupKind::LookAroundPopup, 322, 362},
-    {PopupKind::TerrainVariantPopup, 490, 202},
-    {PopupKind::SoundForScriptPopup, 490, 440},
-    {PopupKind::CopyAllItemsPopup, 160, 55},
-    {PopupKind::CopyItemPopup, 490, 490},
-    {PopupKind::EncyclopediaDataPopup, 510, 310},
-    {PopupKind::MusicForScriptPopup, 490, 430},
-    {PopupKind::TransitionForScriptPopup, 330, 390},
-    {PopupKind::ItemForScriptPopup, 510, 540},
-    {PopupKind::ItemForElementPopup, 510, 540},
-    {PopupKind::MoveForScriptPopup, 510, 540},
-    {PopupKind::MoveForElementPopup, 510, 540},
-    {PopupKind::CpForScriptPopup, 460, 440},
-    {PopupKind::CpListForScriptPopup, 610, 410},
-    {PopupKind::CpOperationForElementPopup, 610, 410},
-    {PopupKind::WaitForScriptPopup, 610, 410},
-    {PopupKind::TransitionForElementPopup, 330, 420},
-    {PopupKind::SoundForElementPopup, 490, 440},
-    {PopupKind::WaitForMoviePopup, 610, 440},
-    {PopupKind::TransitionForMoviePopup, 330, 420},
-    {PopupKind::MusicForMoviePopup, 490, 460},
-    {PopupKind::SoundForMoviePopup, 490, 440},
-    {PopupKind::CpForItemPopup, 460, 440},
-    {PopupKind::TechniqueForItemPopup, 410, 530},
-    {PopupKind::SoundForItemPopup, 490, 440},
-    {PopupKind::ChipSearchPopup, 600, 610},
-    {PopupKind::LinkSearchPopup, 600, 610},
-    {PopupKind::ConditionPopup, 510, 140},
-    {PopupKind::CpOperationForScriptPopup, 370, 410},
-    {PopupKind::PictureCompositionPopup, 400, 560},
-    {PopupKind::Music2ForMoviePopup, 490, 460},
-    {PopupKind::Music2ForScriptPopup, 490, 430},
-    {PopupKind::SpotlightForScriptPopup, 330, 410},
-    {PopupKind::SpotlightForMoviePopup, 330, 440},
-    {PopupKind::DeleteRefusedPopup, 250, 120},
-    {PopupKind::TextSearchPopup, 600, 610},
-    {PopupKind::ItemForSearchPopup, 510, 540},
-    {PopupKind::ItemSearchPopup, 600, 610},
-    {PopupKind::StoredEventsPopup, 600, 610},
+// The groups of pop-up kinds, in the order of their numbers. A kind's group
+// says how the map view and the frame treat it while it is open.
+enum class PopupGroup {
+    // The graphic sheet pickers: the map view stays where the screen has it.
+    SheetPicker,
+    // The location pickers: a map view and its bar of their own, five pixels
+    // inside the box; presses on that view pick the cell that it marks.
+    LocationPicker,
+    // The other pickers and editors of the chip, location and shop painter.
+    ChipPopup,
+    // The list pickers and editors that the frame draws itself.
+    ListPopup,
 };
 
 // The kind held in td(1).
 PopupKind popupKind(const MAIN& m);
 // Whether the pop-up of kind `kind` is open.
 bool popupOpen(const MAIN& m, PopupKind kind);
-// The box size of a kind of the catalogue; nothing (0 × 0) for a number
-// that nothing opens.
-PopupKindSize popupKindSize(PopupKind kind);
+// Whether the map view stands five pixels inside the open pop-up's box, where
+// a location picker draws it, so that drags and scrolls go there: true while
+// a kind of any group from the location pickers on is open.
+bool mapViewInPopup(const MAIN& m);
+// Whether the open pop-up picks a cell on its own map view: presses on the
+// view note the cell, and the view marks it.
+bool popupPicksMapCell(const MAIN& m);
 
-// Opens a pop-up of the catalogue: td(1) = kind, then daiawn with the kind's
-// box size at (x, y) and the pointer tail code `tail`. The kind's arguments
-// (td(2)..td(9), td1, gomi) are set by the caller before.
+// Opens a pop-up of the catalogue: td(1) = kind, then daiawn with the box
+// size of the kind's entry in the pop-up table at (x, y) and the pointer
+// tail code `tail`. The kind's arguments (td(2)..td(9), td1, gomi) are set
+// by the caller before.
 void openPopup(MAIN& m, PopupKind kind, int x, int y, int tail);

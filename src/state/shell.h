@@ -5,8 +5,8 @@
 // that go up to the shell. The shell (src/app) installs all of them once at
 // start-up; the subsystems look entries up here without knowing the shell.
 // Until the shell is installed, or for a mode or kind without an entry,
-// every lookup answers an entry without functions, and an entry without a
-// function does nothing.
+// every lookup answers an entry without functions (a pop-up's with an empty
+// box), and an entry without a function does nothing.
 
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
@@ -36,11 +36,17 @@ struct ScreenEntry {
     void (*pressPalette)(MAIN&, int x, int y) = nullptr;
 };
 
-// What one pop-up kind shows and answers. Its drawing and its presses read
-// the same rectangle constants, kept in one source file of its group
-// (`geometry`), so that what is drawn at a point is what a press there hits.
+// All of one pop-up kind: its box, its group, what it shows and what it
+// answers. Its drawing and its presses read the same rectangle constants,
+// kept in one source file of its group (`geometry`), so that what is drawn at
+// a point is what a press there hits.
 struct PopupEntry {
     PopupKind kind;
+    // The window box that openPopup gives the kind.
+    int width = 0;
+    int height = 0;
+    // How the map view and the frame treat the kind while it is open.
+    PopupGroup group = PopupGroup::SheetPicker;
     // The body, drawn into the pop-up layer after the box and the tail.
     void (*draw)(MAIN&) = nullptr;
     // A press inside the box, relative to its corner, or (999, 0) for Return

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -28,17 +29,54 @@ TEST(PluginTables, OneScreenEntryPerEditingModeInModeOrder)
     EXPECT_EQ(screenEntry(-1).enter, nullptr);
 }
 
+// The kinds that the editor opens, in number order.
+std::vector<int> catalogueKinds()
+{
+    std::vector<int> kinds;
+    const auto run = [&](int first, int last) {
+        for (int k = first; k <= last; ++k)
+            kinds.push_back(k);
+    };
+    run(1, 8);
+    run(21, 21);
+    run(23, 24);
+    run(101, 101);
+    run(111, 112);
+    run(121, 124);
+    run(126, 127);
+    run(129, 166);
+    run(170, 174);
+    return kinds;
+}
+
+// The group that a kind's number puts it in.
+PopupGroup groupOfNumber(int kind)
+{
+    if (kind <= 20)
+        return PopupGroup::SheetPicker;
+    if (kind <= 40)
+        return PopupGroup::LocationPicker;
+    if (kind <= 134)
+        return PopupGroup::ChipPopup;
+    return PopupGroup::ListPopup;
+}
+
 TEST(PluginTables, OnePopupEntryPerCatalogueKind)
 {
     const auto popups = editorPopups();
-    ASSERT_EQ(popups.size(), std::size(kPopupKindSizes));
+    const std::vector<int> kinds = catalogueKinds();
+    ASSERT_EQ(popups.size(), kinds.size());
     std::set<int> seen;
     for (std::size_t i = 0; i < popups.size(); ++i) {
-        EXPECT_EQ(popups[i].kind, kPopupKindSizes[i].kind);
+        EXPECT_EQ(int(popups[i].kind), kinds[i]);
         EXPECT_TRUE(seen.insert(int(popups[i].kind)).second) << "kind " << int(popups[i].kind) << " twice";
         EXPECT_EQ(&popupEntry(popups[i].kind), &popups[i]);
         EXPECT_GT(int(popups[i].kind), 0);
         EXPECT_LE(int(popups[i].kind), kLastPopupKind);
+        // One row says all of the kind: its box and its group too.
+        EXPECT_GT(popups[i].width, 0) << int(popups[i].kind);
+        EXPECT_GT(popups[i].height, 0) << int(popups[i].kind);
+        EXPECT_EQ(popups[i].group, groupOfNumber(kinds[i])) << int(popups[i].kind);
     }
     // Every kind with a body names the file whose rectangles its drawing and
     // its presses share.
@@ -49,9 +87,34 @@ TEST(PluginTables, OnePopupEntryPerCatalogueKind)
         const QString file = QStringLiteral(OSTREVANE_SOURCE_DIR "/") + QString::fromUtf8(e.geometry.data(), e.geometry.size());
         EXPECT_TRUE(QFileInfo(file).isFile()) << int(e.kind) << ": " << std::string(e.geometry);
     }
-    // Numbers that nothing opens have no entry.
-    for (int kind : {0, 9, 20, 102, 167, 175})
+    // Numbers that nothing opens have no entry: no box, and the map view
+    // stays where the screen has it.
+    for (int kind : {0, 9, 20, 22, 39, 102, 167, 175}) {
         EXPECT_EQ(popupEntry(kind).kind, PopupKind::None) << kind;
+        EXPECT_EQ(popupEntry(kind).width, 0) << kind;
+        EXPECT_EQ(popupEntry(kind).group, PopupGroup::SheetPicker) << kind;
+    }
+}
+
+// The group of the open kind decides where the map view stands and whether
+// presses on it pick a cell.
+TEST(PluginTables, TheOpenKindsGroupPlacesTheMapView)
+{
+    TestWorld w;
+    MAIN& m = *w.m;
+    const struct {
+        int kind;
+        bool viewInBox, picksCell;
+    } cases[] = {
+        {0, false, false},   {1, false, false},  {8, false, false},   {21, true, true},
+        {23, true, true},    {24, true, true},   {101, true, false},  {131, true, false},
+        {135, true, false},  {174, true, false},
+    };
+    for (const auto& c : cases) {
+        m.td(1) = c.kind;
+        EXPECT_EQ(mapViewInPopup(m), c.viewInBox) << c.kind;
+        EXPECT_EQ(popupPicksMapCell(m), c.picksCell) << c.kind;
+    }
 }
 
 // An opener names the kind, its place and tail; the size comes from the

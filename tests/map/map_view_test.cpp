@@ -262,7 +262,7 @@ TEST_F(MapView, TheMapBarMarksTheViewState)
     fnrver(m);
     EXPECT_EQ(at(ScreenBuffer, 330, 490), kRed);
     EXPECT_EQ(at(ScreenBuffer, 359, 519), kRed);
-    m.td(1) = 39; // a location pop-up without a location line over the bar
+    m.td(1) = 39; // an open pop-up without a location line over the bar
     m.awn(0) = 60;
     m.awn(1) = 40;
     m.offg(PopupLayerBuffer).setColor(255, 255, 255);

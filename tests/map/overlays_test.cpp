@@ -70,7 +70,7 @@ TEST_F(Overlays, ALocationPopupShowsThePickedPlaceUnderAndOnItsMap)
     EXPECT_TRUE(redFrameAt(PopupLayerBuffer, 65 + 6 * 24, 45 + 5 * 24, 24));
 
     m.mxy(6) = 3;
-    composeLocationPopup(38);
+    composeLocationPopup(23);
     EXPECT_TRUE(redFrameAt(PopupLayerBuffer, 65 + 6 * 6, 45 + 5 * 6, 6)) << "a 6 × 6 frame at zoom 3";
 
     // A picked cell out of view gets no mark; the line stays.
@@ -81,7 +81,7 @@ TEST_F(Overlays, ALocationPopupShowsThePickedPlaceUnderAndOnItsMap)
         for (int x = 65; x < 65 + 480; ++x)
             ASSERT_NE(at(PopupLayerBuffer, x, y), kRed) << x << "," << y;
 
-    // Pop-ups 39 and 40 show neither.
+    // A number that opens no location picker, such as 39, shows neither.
     m.td(3) = -3;
     composeLocationPopup(39);
     EXPECT_FALSE(popupTextShows(kntext(u8"X軸") + "-3", 440, 540));

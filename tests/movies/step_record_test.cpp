@@ -358,6 +358,26 @@ TEST_F(StepRecord, AChangeValueTooLargeForAPairIsHeldToTheLargest)
     EXPECT_EQ(stored(), written);
 }
 
+// Mended: an actor's graphic code of two bytes of 255 is more than a pair can
+// hold; it loads as the largest value, so writing keeps the slot filled
+// rather than emptying it, and a second load and write give the same bytes.
+TEST_F(StepRecord, AnActorGraphicTooLargeForAPairIsHeldToTheLargest)
+{
+    std::string record = actorsStep({{0, 2000, 3, 4}, {5, 1543, 16, 16}});
+    record[4 * 5 + 1] = char(255); // slot 5's graphic bytes: 255, 255
+    record[4 * 5 + 2] = char(255);
+    load(record);
+    EXPECT_EQ(m.miti(5, 0), 65279);
+    EXPECT_EQ(m.miti(5, 1), 16);
+    pressWrite();
+    const std::string written = stored();
+    EXPECT_EQ(valuesOf(written), valuesOf(actorsStep({{0, 2000, 3, 4}, {5, 65279, 16, 16}})))
+        << "the slot stays filled";
+    load(written);
+    pressWrite();
+    EXPECT_EQ(stored(), written);
+}
+
 TEST_F(StepRecord, ShortRecordsReadZerosPastTheirEnd)
 {
     load(bytesOf({1, 3}));

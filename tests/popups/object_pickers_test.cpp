@@ -64,26 +64,35 @@ TEST_F(ObjectAndMovePickers, AnObjectGoesIntoTheElementOrTheStageCell)
     EXPECT_EQ(m.miti(4, 7), 321) << "object code + 1: 0 and 1 are the stage's own";
 }
 
+// Each move picker shows a block of 24-pixel cells of its sheet, cell by
+// cell at (5, 5), in a box five pixels wider and taller on every side.
 TEST_F(ObjectAndMovePickers, TheMovePickersShowTheirIcons)
 {
+    constexpr int kIcon = 24;
     struct Case {
         PopupKind kind;
         int sheet;
-        int sx;
-        int sy;
-        int w;
-        int h;
+        int column; // the block's first cell on the sheet
+        int row;
+        int columns; // the block's size in cells
+        int rows;
     };
     const Case cases[] = {
-        {PopupKind::ActorMovePopup, GFmvcBuffer, 0, 0, 216, 120},
-        {PopupKind::ViewScrollPopup, GFmvcBuffer, 24, 24, 96, 24},
-        {PopupKind::MoveFlagPopup, GFmovdBuffer, 0, 24, 72, 24},
+        {PopupKind::ActorMovePopup, GFmvcBuffer, 0, 0, 9, 5},  // the 9 × 5 actor actions
+        {PopupKind::ViewScrollPopup, GFmvcBuffer, 1, 1, 4, 1}, // four view scrolls
+        {PopupKind::MoveFlagPopup, GFmovdBuffer, 0, 1, 3, 1},  // three flags
     };
     for (const Case& c : cases) {
         m.td(2) = 3;
         open(c.kind, 100, 400, 1005);
-        EXPECT_TRUE(pieceAt(c.sheet, c.sx, c.sy, c.w, c.h, 5, 5, true)) << int(c.kind);
-        EXPECT_TRUE(blankAt(5 + c.w, 5, 5, c.h)) << "frame only right of the icons";
+        EXPECT_EQ(m.awn(2), kIcon * c.columns + 10) << int(c.kind);
+        EXPECT_EQ(m.awn(3), kIcon * c.rows + 10) << int(c.kind);
+        for (int r = 0; r < c.rows; ++r)
+            for (int k = 0; k < c.columns; ++k)
+                EXPECT_TRUE(pieceAt(c.sheet, kIcon * (c.column + k), kIcon * (c.row + r), kIcon, kIcon, 5 + kIcon * k,
+                                    5 + kIcon * r, true))
+                    << int(c.kind) << ": cell " << k << ", " << r;
+        EXPECT_TRUE(blankAt(5 + kIcon * c.columns, 5, 5, kIcon * c.rows)) << "frame only right of the icons";
         press(-1, 0);
     }
 }

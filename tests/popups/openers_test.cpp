@@ -14,6 +14,7 @@
 #include "items/ability_tables.h"
 #include "render/buffers.h"
 #include "state/byte_text.h"
+#include "state/shell.h"
 #include "tables/cp_effects.h"
 #include "tables/cp_labels.h"
 #include "tables/movement_names.h"
@@ -118,7 +119,7 @@ protected:
     {
         if (auto placed = openedAt(m, kind, x, y, tail); !placed)
             return placed;
-        const PopupKindSize size = popupKindSize(kind);
+        const PopupEntry& size = popupEntry(kind);
         cornerX = x;
         cornerY = y;
         // The right edge is looked at away from a tail that covers it.

@@ -5,6 +5,7 @@
 #include "popups/popup_frame.h"
 
 #include "app/frame.h"
+#include "app/popup_table.h"
 #include "render/buffers.h"
 #include "state/popup_life.h"
 
@@ -112,9 +113,9 @@ TEST_F(PopupFrame, EveryKindStandsWhereItsOpenerPutsIt)
         {PopupKind::ItemForSearchPopup, 350, 60, 1470},   {PopupKind::ItemSearchPopup, 220, 5, 0},
         {PopupKind::StoredEventsPopup, 220, 5, 20},
     };
-    ASSERT_EQ(std::size(places), std::size(kPopupKindSizes)) << "one place for every kind of the catalogue";
+    ASSERT_EQ(std::size(places), editorPopups().size()) << "one place for every kind of the catalogue";
     for (const auto& p : places) {
-        const PopupKindSize size = popupKindSize(p.kind);
+        const PopupEntry& size = popupEntry(p.kind);
         m.td(0) = int(ScreenMode::TerrainMode);
         paintScreen();
         open(p.kind, p.x, p.y, p.tail);
