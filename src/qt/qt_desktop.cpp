@@ -132,8 +132,16 @@ QString QtDesktop::rememberFolder(const QString& path)
 
 void QtDesktop::showError(const QString& message)
 {
-    if (!errorWindow_)
+    if (!errorWindow_) {
         errorWindow_ = new ErrorWindow(window_);
+        // Once the message has been read, the main window takes the keyboard
+        // again, so that the next key or shortcut (Ctrl+S) reaches the editor
+        // instead of waiting for a click.
+        QObject::connect(errorWindow_, &QDialog::finished, errorWindow_, [window = window_] {
+            if (window && window->isVisible())
+                window->activateWindow();
+        });
+    }
     if (!message.isNull())
         errorWindow_->setMessage(message);
     errorWindow_->show();
