@@ -3,6 +3,7 @@
 #include "state/byte_text.h"
 #include "app/menus.h"
 #include "platform/cp932.h"
+#include "qt/keyboard_return.h"
 #include "qt/menu_bar.h"
 
 #include <QAction>
@@ -274,6 +275,7 @@ void Window2::PushButton2_Action() { close(); }
 void Window2::done(int result)
 {
     QDialog::done(result);
+    giveKeyboardBack(parentWidget());
     if (EntryWindowEvents* events = std::exchange(events_, nullptr))
         events->Event_Close();
     resetControls();

@@ -51,8 +51,9 @@ public:
     // "キャンセル": closes without writing.
     void PushButton2_Action();
 
-    // Every close ends here: hides the window, tells the editor and puts the
-    // controls back into their initial state.
+    // Every close ends here: hides the window, gives the keyboard back to the
+    // main window, tells the editor and puts the controls back into their
+    // initial state.
     void done(int result) override;
 
 protected:

@@ -4,6 +4,7 @@
 #include "platform/cp932.h"
 #include "qt/entry_window.h"
 #include "qt/error_window.h"
+#include "qt/keyboard_return.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -71,10 +72,12 @@ struct FileDialog {
     }
 
     // Runs the dialog and gives the chosen file's absolute path, or nothing
-    // when it was cancelled.
+    // when it was cancelled. The window behind takes the keyboard again.
     QString chosenFile()
     {
-        if (dialog.exec() != QDialog::Accepted)
+        const int answer = dialog.exec();
+        giveKeyboardBack(dialog.parentWidget());
+        if (answer != QDialog::Accepted)
             return QString();
         const QString path = dialog.selectedFiles().value(0);
         return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
@@ -137,10 +140,8 @@ void QtDesktop::showError(const QString& message)
         // Once the message has been read, the main window takes the keyboard
         // again, so that the next key or shortcut (Ctrl+S) reaches the editor
         // instead of waiting for a click.
-        QObject::connect(errorWindow_, &QDialog::finished, errorWindow_, [window = window_] {
-            if (window && window->isVisible())
-                window->activateWindow();
-        });
+        QObject::connect(errorWindow_, &QDialog::finished, errorWindow_,
+                         [window = window_] { giveKeyboardBack(window); });
     }
     if (!message.isNull())
         errorWindow_->setMessage(message);

@@ -7,6 +7,7 @@
 #include "app/menus.h"
 #include "qt/entry_window.h"
 #include "qt/main_window.h"
+#include "support/keyboard_nowhere.h"
 
 #include <QAction>
 #include <QApplication>
@@ -428,6 +429,32 @@ TEST_F(EntryWindowTest, AfterARefusalTheKeyboardGoesBackToTheFieldBeingEdited)
     EXPECT_EQ(field(2)->text(), QStringLiteral("short"));
     EXPECT_EQ(field(0)->text(), QStringLiteral("one"));
     EXPECT_EQ(m.wname(1), comment) << "nothing written yet";
+}
+
+TEST_F(EntryWindowTest, AfterItClosesTheMainWindowTakesTheKeyboardAgain)
+{
+    delete Window2::instance();
+    MainWindow window(m);
+    w.desktop.realEntryWindow = Window2::instance();
+    ASSERT_EQ(dialog().parentWidget(), &window);
+    window.show();
+    ASSERT_TRUE(giveKeyboardTo(&window));
+    KeyboardGoesNowhereOnHide windowSystem;
+    dialog().installEventFilter(&windowSystem);
+
+    const std::function<void()> closings[] = {
+        [&] { pressKey(Qt::Key_Return); },
+        [&] { QTest::mouseClick(dialog().PushButton2(), Qt::LeftButton); },
+        [&] { dialog().close(); },
+    };
+    for (const auto& close : closings) {
+        open(DialogMode::WorldNameEntry, 0, 8, {"name"});
+        ASSERT_TRUE(giveKeyboardTo(&dialog()));
+        ASSERT_EQ(QApplication::focusWidget(), field(0));
+        close();
+        ASSERT_FALSE(isOpen());
+        EXPECT_TRUE(hasKeyboard(&window));
+    }
 }
 
 TEST_F(EntryWindowTest, TextWithoutAShiftJisFormIsRefusedInEveryGroup)

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "qt/main_window.h"
 #include "qt/qt_desktop.h"
+#include "support/keyboard_nowhere.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,19 +48,6 @@ TEST(ErrorWindowTest, ShowsTheLatestMessageInOneWindow)
     desktop.errorWindow()->close();
 }
 
-// Acts as an X11 window system does with the keyboard: when the window that
-// has it goes away, no window of the program has it until the program asks
-// for it. (The offscreen platform gives it back to the main window itself.)
-class KeyboardGoesNowhereOnHide : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && QApplication::activeWindow() == watched)
-            QApplication::setActiveWindow(nullptr);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 TEST(ErrorWindowTest, AfterItClosesTheMainWindowTakesTheKeyboardAgain)
 {
     QTemporaryDir folder;
@@ -71,8 +59,7 @@ TEST(ErrorWindowTest, AfterItClosesTheMainWindowTakesTheKeyboardAgain)
     desktop.setWindow(&window, window.MAP());
     window.show();
     Event_Open(m);
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(giveKeyboardTo(&window));
 
     // Ctrl+S over a file whose folder has gone: the error window comes up
     // and takes the keyboard.
@@ -82,13 +69,12 @@ TEST(ErrorWindowTest, AfterItClosesTheMainWindowTakesTheKeyboardAgain)
     ASSERT_NE(error, nullptr);
     KeyboardGoesNowhereOnHide windowSystem;
     error->installEventFilter(&windowSystem);
-    QApplication::setActiveWindow(error);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(error));
+    ASSERT_TRUE(giveKeyboardTo(error));
 
     QTest::mouseClick(error->okButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(desktop.errorWindow(), nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(hasKeyboard(&window));
 
     // The first Ctrl+S afterwards saves.
     const QString saved = QDir(folder.path()).filePath(QStringLiteral("world.txt"));

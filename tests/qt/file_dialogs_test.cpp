@@ -3,6 +3,7 @@
 // they give back and the folder they remember.
 
 #include "qt/qt_desktop.h"
+#include "support/keyboard_nowhere.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
@@ -202,6 +203,35 @@ TEST_F(FileDialogsTest, EachDialogOpensInTheFolderOfTheFileLastChosen)
     withDialog([&] { return desktop.chooseFileToOpen(); }, [&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.directory().absolutePath(), chosenFolder);
     });
+}
+
+TEST_F(FileDialogsTest, AfterADialogClosesTheWindowBehindTakesTheKeyboardAgain)
+{
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(giveKeyboardTo(&window));
+    desktop.setWindow(&window, &window);
+    KeyboardGoesNowhereOnHide windowSystem;
+
+    // Each dialog has the keyboard while it is up; one file is chosen, the
+    // other dialog cancelled.
+    const auto takeKeyboard = [&](QFileDialog& dialog) {
+        dialog.installEventFilter(&windowSystem);
+        return giveKeyboardTo(&dialog);
+    };
+    const QString chosen = withDialog([&] { return desktop.chooseFileToOpen(); }, [&](QFileDialog& dialog) {
+        ASSERT_TRUE(takeKeyboard(dialog));
+        dialog.setDirectory(folder.path());
+        ASSERT_TRUE(lists(dialog, QStringLiteral("world.txt")));
+        typeName(dialog, QStringLiteral("world.txt"));
+    });
+    EXPECT_EQ(chosen, path("world.txt"));
+    EXPECT_TRUE(hasKeyboard(&window));
+
+    const QString cancelled = withDialog([&] { return desktop.chooseFileToSave(QStringLiteral("world.txt")); },
+                                         [&](QFileDialog& dialog) { ASSERT_TRUE(takeKeyboard(dialog)); });
+    EXPECT_TRUE(cancelled.isEmpty());
+    EXPECT_TRUE(hasKeyboard(&window));
 }
 
 } // namespace
