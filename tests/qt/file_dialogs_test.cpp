@@ -13,6 +13,7 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMimeDatabase>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,14 @@ const QByteArray kPngStart = QByteArray::fromHex("89504e470d0a1a0a0000000d494844
 
 class FileDialogsTest : public ::testing::Test {
 protected:
+    // Qt's file dialog keeps its history in the user's settings; these tests
+    // keep theirs in a folder of their own, out of the user's home.
+    static void SetUpTestSuite()
+    {
+        static QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
