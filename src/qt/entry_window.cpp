@@ -3,6 +3,7 @@
 #include "state/byte_text.h"
 #include "app/menus.h"
 #include "platform/cp932.h"
+#include "qt/keyboard_return.h"
 #include "qt/menu_bar.h"
 
 #include <QAction>
@@ -118,6 +119,7 @@ Window2::Window2(QWidget* parent)
         auto* field = new QLineEdit(content);
         field->setObjectName(QStringLiteral("TextField1(%1)").arg(i));
         field->setGeometry(kFieldPlaces[i].left, kFieldPlaces[i].top, 300, 30);
+        field->installEventFilter(this);
         textFields_(i) = field;
     }
 
@@ -174,6 +176,8 @@ void Window2::resetControls()
     // takes it when the dialog comes up.
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
+    editedField_ = nullptr;
+    selectOnArrival_ = false;
     for (int i = 0; i < kTextFields; ++i) {
         QLineEdit* field = textFields_(i);
         field->setText(QString()); // also forgets what undo could bring back
@@ -199,11 +203,15 @@ void Window2::present(EntryWindowEvents& events)
     show();
 }
 
+// The first field shown takes the keyboard, its text selected, so that
+// typing replaces it.
 void Window2::showField(int i, std::string_view bytes)
 {
     QLineEdit* field = TextField1(i);
     field->setVisible(true);
     field->setText(cp932ToQString(bytes));
+    if (!editedField_)
+        giveKeyboardTo(field);
 }
 
 void Window2::showPrompt(std::string_view bytes) { label1_->setText(cp932ToQString(bytes)); }
@@ -228,7 +236,38 @@ void Window2::PushButton1_Action()
         if (ok)
             typed(i) = std::move(bytes);
     }
+    QLineEdit* edited = fieldBeingEdited();
     events_->PushButton1_Action(typed);
+    // Still open: the texts were refused. The keyboard goes back to the field
+    // being edited, its text selected, so that the user sees where to correct
+    // and can type at once.
+    if (events_ && edited)
+        giveKeyboardTo(edited);
+}
+
+// The field the user is typing in: the one that had the keyboard last (a
+// click on "入力" takes it away), else the first field shown.
+QLineEdit* Window2::fieldBeingEdited() const
+{
+    if (editedField_ && editedField_->isVisibleTo(this))
+        return editedField_;
+    for (int i = 0; i < kTextFields; ++i) {
+        if (TextField1(i)->isVisibleTo(this))
+            return TextField1(i);
+    }
+    return nullptr;
+}
+
+// Puts the keyboard into a field with all of its text selected. In a window
+// that is not active yet the field gets the keyboard only when the window
+// becomes active, and Qt may drop the selection before then: it is made
+// again when the field gets the keyboard.
+void Window2::giveKeyboardTo(QLineEdit* field)
+{
+    editedField_ = field;
+    selectOnArrival_ = true;
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 void Window2::PushButton2_Action() { close(); }
@@ -236,9 +275,23 @@ void Window2::PushButton2_Action() { close(); }
 void Window2::done(int result)
 {
     QDialog::done(result);
+    giveKeyboardBack(parentWidget());
     if (EntryWindowEvents* events = std::exchange(events_, nullptr))
         events->Event_Close();
     resetControls();
+}
+
+// Notes which text field has the keyboard.
+bool Window2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+            if (std::exchange(selectOnArrival_, false) && field == editedField_)
+                field->selectAll();
+            editedField_ = field;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // Escape presses nothing; Return and Enter press the default button "入力".

@@ -12,6 +12,7 @@
 #include "platform/fixed_array.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QAction;
 class QKeyEvent;
@@ -50,19 +51,27 @@ public:
     // "キャンセル": closes without writing.
     void PushButton2_Action();
 
-    // Every close ends here: hides the window, tells the editor and puts the
-    // controls back into their initial state.
+    // Every close ends here: hides the window, gives the keyboard back to the
+    // main window, tells the editor and puts the controls back into their
+    // initial state.
     void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit Window2(QWidget* parent);
     void buildMenuBar();
     void resetControls();
+    QLineEdit* fieldBeingEdited() const;
+    void giveKeyboardTo(QLineEdit* field);
 
     EntryWindowEvents* events_ = nullptr;
+    // The text field that last had the keyboard in this use, if any.
+    QPointer<QLineEdit> editedField_;
+    // Whether that field's text is to be selected when the field gets the keyboard.
+    bool selectOnArrival_ = false;
     FixedArray<QLineEdit*, kTextFields> textFields_{"TextField1"};
     FixedArray<QLabel*, kPriceRows> label2_{"Label2"};
     QLabel* label1_ = nullptr;

@@ -48,6 +48,9 @@ public:
     ErrorWindow* errorWindow() const { return errorWindow_; }
 
 private:
+    // Keeps the folder of a chosen file for the next dialog; gives the path back.
+    QString rememberFolder(const QString& path);
+
     QPointer<QWidget> window_;
     QPointer<QWidget> canvas_;
     QPointer<ErrorWindow> errorWindow_;

@@ -7,6 +7,7 @@
 #include "app/menus.h"
 #include "qt/entry_window.h"
 #include "qt/main_window.h"
+#include "support/keyboard_nowhere.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +77,27 @@ protected:
     void type(int i, const char8_t* utf8) { type(i, QString::fromUtf8(reinterpret_cast<const char*>(utf8))); }
 
     void pressOK() { QTest::mouseClick(dialog().PushButton1(), Qt::LeftButton); }
+
+    // The dialog comes up in front: its window takes the keyboard.
+    void bringUp()
+    {
+        dialog().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog()));
+    }
+
+    // Keys typed where the keyboard goes, as a user types them.
+    void typeKeys(const QString& keys)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClicks(focused, keys);
+    }
+    void pressKey(Qt::Key key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key);
+    }
 
     int refusals() const { return refusalsHeard(w.desktop); }
 
@@ -331,6 +353,108 @@ TEST_F(EntryWindowTest, RefusalKeepsTheDialogAndACorrectionWritesOnce)
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(m.wname(0), "eight!!!");
     EXPECT_EQ(w.desktop.refreshes.size(), refreshes + 1);
+}
+
+TEST_F(EntryWindowTest, TheFirstFieldShownTakesTheKeyboardWithItsTextSelected)
+{
+    m.pal(0) = 0;
+    struct Case {
+        DialogMode mode;
+        int limit;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {DialogMode::WorldNameEntry, 8, {"old"}},
+        {DialogMode::WorldCommentEntry, 20, {"one", "two", "three", "four"}},
+        {DialogMode::ItemPriceEntry, 5, {"640"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        open(c.mode, 0, c.limit, c.texts);
+        bringUp();
+        EXPECT_EQ(QApplication::focusWidget(), field(0));
+        EXPECT_EQ(field(0)->selectedText(), QString::fromStdString(c.texts[0]));
+        typeKeys(QStringLiteral("12"));
+        EXPECT_EQ(field(0)->text(), QStringLiteral("12")) << "typing replaces the old text";
+        for (std::size_t i = 1; i < c.texts.size(); ++i)
+            EXPECT_EQ(field(int(i))->text(), QString::fromStdString(c.texts[i]));
+        dialog().close();
+    }
+}
+
+TEST_F(EntryWindowTest, AfterARefusalTheKeyboardGoesBackToTheFieldBeingEdited)
+{
+    // "入力" clicked: the click took the keyboard from the field.
+    m.wname(0) = "old";
+    open(DialogMode::WorldNameEntry, 0, 8, {m.wname(0)});
+    bringUp();
+    typeKeys(QStringLiteral("ninechars"));
+    pressOK();
+    EXPECT_EQ(refusals(), 1);
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(QApplication::focusWidget(), field(0));
+    EXPECT_EQ(field(0)->selectedText(), QStringLiteral("ninechars"));
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(isOpen()) << "Escape presses nothing";
+    typeKeys(QStringLiteral("eight"));
+    EXPECT_EQ(field(0)->text(), QStringLiteral("eight"));
+    pressKey(Qt::Key_Return);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(m.wname(0), "eight");
+    EXPECT_EQ(refusals(), 1);
+
+    // Enter in the field: the keyboard stays there, the refused text selected.
+    open(DialogMode::WorldNameEntry, 0, 8, {m.wname(0)});
+    bringUp();
+    typeKeys(QStringLiteral("ninechars"));
+    pressKey(Qt::Key_Enter);
+    EXPECT_EQ(refusals(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), field(0));
+    EXPECT_EQ(field(0)->selectedText(), QStringLiteral("ninechars"));
+    dialog().close();
+
+    // Several lines: the line being typed when "入力" was clicked, not the first.
+    const std::string comment = m.wname(1);
+    open(DialogMode::WorldCommentEntry, 0, 20, {"one", "two", "three", "four"});
+    bringUp();
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), field(2));
+    typeKeys(QStringLiteral("twenty-one characters"));
+    pressOK();
+    EXPECT_EQ(refusals(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), field(2));
+    EXPECT_EQ(field(2)->selectedText(), QStringLiteral("twenty-one characters"));
+    typeKeys(QStringLiteral("short"));
+    EXPECT_EQ(field(2)->text(), QStringLiteral("short"));
+    EXPECT_EQ(field(0)->text(), QStringLiteral("one"));
+    EXPECT_EQ(m.wname(1), comment) << "nothing written yet";
+}
+
+TEST_F(EntryWindowTest, AfterItClosesTheMainWindowTakesTheKeyboardAgain)
+{
+    delete Window2::instance();
+    MainWindow window(m);
+    w.desktop.realEntryWindow = Window2::instance();
+    ASSERT_EQ(dialog().parentWidget(), &window);
+    window.show();
+    ASSERT_TRUE(giveKeyboardTo(&window));
+    KeyboardGoesNowhereOnHide windowSystem;
+    dialog().installEventFilter(&windowSystem);
+
+    const std::function<void()> closings[] = {
+        [&] { pressKey(Qt::Key_Return); },
+        [&] { QTest::mouseClick(dialog().PushButton2(), Qt::LeftButton); },
+        [&] { dialog().close(); },
+    };
+    for (const auto& close : closings) {
+        open(DialogMode::WorldNameEntry, 0, 8, {"name"});
+        ASSERT_TRUE(giveKeyboardTo(&dialog()));
+        ASSERT_EQ(QApplication::focusWidget(), field(0));
+        close();
+        ASSERT_FALSE(isOpen());
+        EXPECT_TRUE(hasKeyboard(&window));
+    }
 }
 
 TEST_F(EntryWindowTest, TextWithoutAShiftJisFormIsRefusedInEveryGroup)

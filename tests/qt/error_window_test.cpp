@@ -2,9 +2,16 @@
 
 #include "state/error_report.h"
 #include "state/main_state.h"
+#include "app/startup.h"
+#include "qt/main_window.h"
 #include "qt/qt_desktop.h"
+#include "support/keyboard_nowhere.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -39,6 +46,42 @@ TEST(ErrorWindowTest, ShowsTheLatestMessageInOneWindow)
     ASSERT_NE(desktop.errorWindow(), nullptr);
     EXPECT_EQ(desktop.errorWindow()->message(), QString()) << "a fresh window starts empty";
     desktop.errorWindow()->close();
+}
+
+TEST(ErrorWindowTest, AfterItClosesTheMainWindowTakesTheKeyboardAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtDesktop desktop;
+    auto world = std::make_unique<MAIN>(desktop);
+    MAIN& m = *world;
+    MainWindow window(m);
+    desktop.setWindow(&window, window.MAP());
+    window.show();
+    Event_Open(m);
+    ASSERT_TRUE(giveKeyboardTo(&window));
+
+    // Ctrl+S over a file whose folder has gone: the error window comes up
+    // and takes the keyboard.
+    m.savname = QDir(folder.path()).filePath(QStringLiteral("gone/world.txt"));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    ErrorWindow* error = desktop.errorWindow();
+    ASSERT_NE(error, nullptr);
+    KeyboardGoesNowhereOnHide windowSystem;
+    error->installEventFilter(&windowSystem);
+    ASSERT_TRUE(giveKeyboardTo(error));
+
+    QTest::mouseClick(error->okButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(desktop.errorWindow(), nullptr);
+    EXPECT_TRUE(hasKeyboard(&window));
+
+    // The first Ctrl+S afterwards saves.
+    const QString saved = QDir(folder.path()).filePath(QStringLiteral("world.txt"));
+    m.savname = saved;
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(desktop.errorWindow(), nullptr);
 }
 
 } // namespace
