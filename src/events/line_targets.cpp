@@ -6,8 +6,6 @@
 
 namespace {
 
-// Only line numbers 0..99 are lines; 100 and more name none.
-constexpr int kLines = 100;
 // The battle element: byte 11 is the length L of its text; the turn limit
 // at 12 + L and, only while it is above 0, its line target at 13 + L.
 constexpr int kBattle = 24;
@@ -110,8 +108,9 @@ std::string fnevst3(MAIN& m, std::string script, int line, int delta)
             if (at > byteLength(*holder))
                 continue;
             const int v = byteAt(*holder, at);
+            // Only a script's line numbers name a line; the numbers past them name none.
             const int named = v - t.offset;
-            if (named > line && named < kLines) {
+            if (named > line && named < kMaxScriptLines) {
                 if (delta != 0)
                     (*holder)[std::size_t(at - 1)] = char(v + delta);
             } else if (named == line && delta == 0 && j != line) {

@@ -6,6 +6,7 @@
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "render/chip_cell.h"
+#include "render/sheet_pieces.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
@@ -30,7 +31,7 @@ struct PickerSheet {
 };
 
 constexpr PickerSheet kSheets[] = {
-    {GFOBJBuffer, 12, 5, 64, 0, u8"動かないオブジェ("},
+    {GFOBJBuffer, kLastObjectPage, 5, 64, 0, u8"動かないオブジェ("},
     {GFNPCdBuffer, 14, 5, 73, 2000, u8"動く人("},
     {GFNPCdBuffer, 14, 5, 73, 6000, u8"動かない人("},
     {GFOBJ2Buffer, 0, 3, 3, 1500, u8"動くオブジェ("},
@@ -38,17 +39,13 @@ constexpr PickerSheet kSheets[] = {
 constexpr int kSheetCount = 4;
 constexpr int kMovingObjectSheet = 3;
 
-constexpr int kCellsPerRow = 20;
-constexpr int kRowsPerPage = 5;
-
-constexpr PopupBox kPage{5, 5, 480, 120};
+constexpr PopupBox kPage{5, 5, kSheetPageWidth, kSheetPageHeight};
 constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
 constexpr PopupBox kNextSheet{29, 130, kChipCell, kChipCell};
 constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
 constexpr PopupBox kPreviousSheet{77, 130, kChipCell, kChipCell};
 // The buttons' icons in GFiroiro, in the order of the buttons above.
-constexpr int kButtonIconsX[] = {120, 144, 168, 192};
-constexpr int kButtonIconY = 24;
+constexpr SheetPiece kButtonIcons[] = {kDownArrowPiece, kRightArrowPiece, kUpArrowPiece, kLeftArrowPiece};
 // The moving-object cells that no picker accepts (1540..1543), and the one
 // that the companion picker refuses too (1544).
 constexpr PopupBox kRefusedMovingObjects{5, 53, 4 * kChipCell, kChipCell};
@@ -119,9 +116,9 @@ void drawGraphicPicker(MAIN& m)
     if (const PickerSheet* sheet = shownSheet(m)) {
         clearSheetPage(m);
         for (int r = 0; r < sheet->rowsShown; ++r) {
-            const int sheetRow = kRowsPerPage * m.awn(4) + r;
+            const int sheetRow = kSheetPageRows * m.awn(4) + r;
             if (within(sheetRow, 0, sheet->sheetRows - 1))
-                copyIntoSheetPage(m, sheet->buffer, 0, kChipCell * sheetRow, kCellsPerRow * kChipCell, kChipCell, 0,
+                copyIntoSheetPage(m, sheet->buffer, 0, kChipCell * sheetRow, kSheetPageColumns * kChipCell, kChipCell, 0,
                                   kChipCell * r);
         }
         showSheetPage(m);
@@ -137,7 +134,7 @@ void drawGraphicPicker(MAIN& m)
     }
     const PopupBox buttons[] = {kNextPage, kNextSheet, kPreviousPage, kPreviousSheet};
     for (int i = 0; i < 4; ++i)
-        popupSheetPiece(m, GFiroiroBuffer, kButtonIconsX[i], kButtonIconY, kChipCell, kChipCell, buttons[i].x,
+        popupSheetPiece(m, GFiroiroBuffer, kButtonIcons[i].x, kButtonIcons[i].y, kChipCell, kChipCell, buttons[i].x,
                         buttons[i].y);
 }
 
@@ -150,7 +147,7 @@ bool pressGraphicPicker(MAIN& m, int x, int y)
         if (!sheet)
             return false;
         const int c = (x - kPage.x) / kChipCell, r = (y - kPage.y) / kChipCell;
-        const int v = c + kCellsPerRow * r + 100 * m.awn(4) + sheet->firstCode;
+        const int v = c + kSheetPageColumns * r + kSheetPageCells * m.awn(4) + sheet->firstCode;
         if (!datatips(m, 1, v))
             return false;
         writePicked(m, v);

@@ -7,6 +7,7 @@
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "render/chip_cell.h"
+#include "render/sheet_pieces.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/movie_steps.h"
@@ -15,17 +16,11 @@
 
 namespace {
 
-constexpr int kCellsPerRow = 20;
-constexpr int kRowsPerPage = 5;
 constexpr int kObjectSheetRows = 64;
-constexpr int kLastObjectPage = 12;
 
-constexpr PopupBox kObjectPage{5, 5, 480, 120};
+constexpr PopupBox kObjectPage{5, 5, kSheetPageWidth, kSheetPageHeight};
 constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
 constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
-constexpr int kNextIconX = 120;
-constexpr int kPreviousIconX = 168;
-constexpr int kIconY = 24;
 
 
 // A move picker: its icons' piece of a sheet, laid at (5, 5), is also the
@@ -62,15 +57,15 @@ constexpr PopupBox stripArea(const IconStrip& s) { return {5, 5, s.w, s.h}; }
 void drawObjectPicker(MAIN& m)
 {
     clearSheetPage(m);
-    for (int r = 0; r < kRowsPerPage; ++r) {
-        const int sheetRow = kRowsPerPage * m.awn(4) + r;
+    for (int r = 0; r < kSheetPageRows; ++r) {
+        const int sheetRow = kSheetPageRows * m.awn(4) + r;
         if (within(sheetRow, 0, kObjectSheetRows - 1))
-            copyIntoSheetPage(m, GFOBJBuffer, 0, kChipCell * sheetRow, kCellsPerRow * kChipCell, kChipCell, 0,
+            copyIntoSheetPage(m, GFOBJBuffer, 0, kChipCell * sheetRow, kSheetPageColumns * kChipCell, kChipCell, 0,
                               kChipCell * r);
     }
     showSheetPage(m);
-    popupSheetPiece(m, GFiroiroBuffer, kNextIconX, kIconY, kChipCell, kChipCell, kNextPage.x, kNextPage.y);
-    popupSheetPiece(m, GFiroiroBuffer, kPreviousIconX, kIconY, kChipCell, kChipCell, kPreviousPage.x, kPreviousPage.y);
+    popupSheetPiece(m, GFiroiroBuffer, kDownArrowPiece.x, kDownArrowPiece.y, kChipCell, kChipCell, kNextPage.x, kNextPage.y);
+    popupSheetPiece(m, GFiroiroBuffer, kUpArrowPiece.x, kUpArrowPiece.y, kChipCell, kChipCell, kPreviousPage.x, kPreviousPage.y);
 }
 
 // An object the editor may use is written at once and closes the picker;
@@ -78,7 +73,7 @@ void drawObjectPicker(MAIN& m)
 bool pressObjectPicker(MAIN& m, int x, int y)
 {
     if (kObjectPage.contains(x, y)) {
-        const int code = (x - 5) / kChipCell + kCellsPerRow * ((y - 5) / kChipCell) + 100 * m.awn(4) + 1;
+        const int code = (x - 5) / kChipCell + kSheetPageColumns * ((y - 5) / kChipCell) + kSheetPageCells * m.awn(4) + 1;
         if (!datatips(m, 1, code - 1))
             return false;
         if (popupOpen(m, PopupKind::ObjectSheetPopup)) {

@@ -18,7 +18,7 @@ void fnsinki(MAIN& m, int n)
             m.mapd3(map, layer, 1) = 0;
         }
     }
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < kWorldItems; ++i) {
         m.ein(i, 0) = kntext(u8"名無し");
         m.ein(i, 1) = packFields({kntext(u8"コメント無し"), ""});
     }
@@ -41,12 +41,12 @@ void fnsinki(MAIN& m, int n)
             }
         }
     }
-    for (int j = 0; j <= 29; ++j)
+    for (int j = 0; j < kSpecialEventSlots; ++j)
         m.tev(j) = std::string(1, '\0');
     for (int j = 5; j <= 9; ++j)
         m.tev(j) = std::string(6, '\0');
 
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < kCompanions; ++i) {
         m.npcc(i, 0) = kntext(u8"名無し") + std::to_string(i + 1);
         m.npcc(i, 1) = packFields({kntext(u8"特になし"), "", ""});
         for (int t = 2; t <= 4; ++t)
