@@ -6,6 +6,7 @@
 #include "palette/palette_strip.h"
 #include "palette/search_buttons.h"
 #include "state/byte_text.h"
+#include "state/element_pool.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
@@ -27,11 +28,9 @@ constexpr int kLastNonScriptSlot = specialEventSlot(Companions, 0) - 1;
 constexpr int kMessageElement = 3;
 constexpr int kEventCallElement = 6;
 constexpr int kItemRemovalElement = 8;
-constexpr int kShopElement = 10;
 constexpr int kChoiceMessageElement = 16;
 constexpr int kItemConditionElement = 17;
 constexpr int kItemOfferElement = 29;
-constexpr int kEventControlElement = 30;
 constexpr int kItemChoiceElement = 31;
 constexpr int kNoticeElement = 47;
 // The item gain command, whose parameter is the scenario item.

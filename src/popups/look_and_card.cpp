@@ -1,6 +1,7 @@
 #include "popups/look_and_card.h"
 
 #include "map/look_around.h"
+#include "map/scenario_item_list.h"
 #include "panel/item_card.h"
 #include "popups/chip_popup_parts.h"
 #include "popups/pick_targets.h"
@@ -27,8 +28,6 @@ constexpr PopupBox kEnter{255, 325, 50, 20};
 // The marker of the centre cell in GFnorimono.
 constexpr int kMarkerSheetX = 168;
 constexpr int kCentre = 5 + kChipCell * kReach; // the centre cell's corner
-
-constexpr int kListPageItems = 25;
 
 } // namespace
 
@@ -69,8 +68,8 @@ bool pressLookAround(MAIN& m, int x, int y)
 // outside the list or an empty slot shows an empty window.
 void drawItemDetail(MAIN& m)
 {
-    const int n = kListPageItems * m.pal(2) + m.td(2);
-    if (!within(m.td(2), 0, kListPageItems - 1) || !within(n, 0, kScenarioItems - 1) || m.mitem(n).empty())
+    const int n = kItemRowsPerPage * m.pal(2) + m.td(2);
+    if (!within(m.td(2), 0, kItemRowsPerPage - 1) || !within(n, 0, kScenarioItems - 1) || m.mitem(n).empty())
         return;
     fnomain2(m, m.mitem(n), m.awn(0) + 5, m.awn(1) + 5, PopupLayerBuffer);
 }

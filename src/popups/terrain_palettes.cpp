@@ -48,7 +48,7 @@ constexpr CompositeFamily kComposites[kFamilies] = {
 constexpr int kNanameVariantOne = 30500;
 
 constexpr int kPlainPages = kLastTerrainPage + 1;
-constexpr int kLastPlainCode = 999;
+constexpr int kLastPlainCode = kTongariCodes - 1;
 constexpr int kVoid = -1;
 
 constexpr PopupBox kChipArea{5, 5, 480, 192};

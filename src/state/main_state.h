@@ -90,7 +90,7 @@ struct MAIN {
     // Movies.
     FixedArray<std::string, kMovies> moms{"moms"};        // movie names
     FixedArray<std::string, kMovies, kStepsPerMovie> mov{"mov"}; // movie steps
-    FixedArray<int, 30, 3> mchr{"mchr"};                  // actors on the stage
+    FixedArray<int, kActorSlots, 3> mchr{"mchr"};                  // actors on the stage
     FixedArray<int, 6> mdat{"mdat"};                      // scene state
     FixedArray<int, 32, 17> miti{"miti"};                 // edit buffer of the step being edited
     std::string mitim;                                    // text part of the step being edited

@@ -31,7 +31,7 @@ void fnsinki(MAIN& m, int n)
         for (int a = 0; a < kEventAreas; ++a) {
             for (int e = 0; e < kEventsPerArea; ++e) {
                 m.mida(map, a, e, 0) = 0;
-                m.mida(map, a, e, 1) = 250;
+                m.mida(map, a, e, 1) = kNotPlaced;
                 m.mida(map, a, e, 2) = 0;
                 m.midc(map, a, e) = std::string(1, '\0');
                 m.mido(map, a, e).clear();

@@ -22,6 +22,8 @@ inline constexpr int kLayerPlanes = kLayerClipboardPlane + 1;
 inline constexpr int kEventAreas = 8;
 inline constexpr int kStoredEventAreas = 5;
 inline constexpr int kEventsPerArea = 200;
+// The x cell of a map event that is not placed.
+inline constexpr int kNotPlaced = 250;
 // Event pages 0..15, one flag each per map event.
 inline constexpr int kEventPages = 16;
 
@@ -39,6 +41,8 @@ inline constexpr int kSpecialItems = 6;
 // Movies 0..39 of steps 0..99.
 inline constexpr int kMovies = 40;
 inline constexpr int kStepsPerMovie = 100;
+// The movie stage's actor slots 0..29.
+inline constexpr int kActorSlots = 30;
 
 // The scenario item list.
 inline constexpr int kScenarioItems = 200;
