@@ -150,7 +150,7 @@ std::string scenarioFileBytes(MAIN& m)
                 writeMapEvent(w, m, map, area, k);
     for (int i = 0; i < kWorldElements; ++i)
         writeCounted(w, m.evea(i));
-    for (int i = 0; i < kWorldItems; ++i) {
+    for (int i = 0; i < kWorldItemRows; ++i) {
         writeCounted(w, m.ein(i, 0));
         writeCounted(w, m.ein(i, 1));
     }
@@ -204,7 +204,7 @@ FileResult readScenarioFile(std::string_view bytes, ScenarioData& d)
     }
     for (int i = 0; i < kWorldElements; ++i)
         d.evea(i) = readCountedView(r);
-    for (int i = 0; i < kWorldItems; ++i) {
+    for (int i = 0; i < kWorldItemRows; ++i) {
         d.ein(i, 0) = readCountedView(r);
         d.ein(i, 1) = readCountedView(r);
     }
@@ -244,7 +244,7 @@ void putScenario(MAIN& m, const ScenarioData& d)
     }
     for (int i = 0; i < kWorldElements; ++i)
         m.evea(i).assign(d.evea(i));
-    for (int i = 0; i < kWorldItems; ++i)
+    for (int i = 0; i < kWorldItemRows; ++i)
         for (int j = 0; j < kWorldItemTexts; ++j)
             m.ein(i, j).assign(d.ein(i, j));
     for (int i = 0; i < kCompanions; ++i)

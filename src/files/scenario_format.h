@@ -32,7 +32,7 @@ struct ScenarioData {
     FixedArray<std::string_view, kMaps, kStoredEventAreas, kEventsPerArea> mido{"mido"};
     FixedArray<int, kMaps, kStoredEventAreas, kEventsPerArea> pageMasks{"pageMasks"};
     FixedArray<std::string_view, kWorldElements> evea{"evea"};
-    FixedArray<std::string_view, kWorldItems, kWorldItemTexts> ein{"ein"};
+    FixedArray<std::string_view, kWorldItemRows, kWorldItemTexts> ein{"ein"};
     FixedArray<std::string_view, kCompanions, kCompanionTexts> npcc{"npcc"};
     FixedArray<std::string_view, kSpecialEventSlots> tev{"tev"};
     FixedArray<std::string, kSpecialItems> wpitem{"wpitem"};

@@ -7,6 +7,7 @@
 
 #include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
+#include "files/map_blocks.h"
 #include "files/value_checks.h"
 #include "map/map_view.h"
 #include "panel/script_area.h"
@@ -55,7 +56,7 @@ void openNameEntry(MAIN& m, int map, int area, int n)
 // in where the map allows it, at the map's edge otherwise.
 int originNear(const MAIN& m, int map, int cell)
 {
-    const int side = 30 * (m.wlg(map) + 1);
+    const int side = mapCellsASide(m.wlg(map));
     const int highest = std::max(0, std::min(side - viewCellsAcross(m), highestOrigin(m.mxy(6))));
     return std::clamp(cell - kViewMargin, 0, highest);
 }

@@ -6,12 +6,6 @@
 #include "state/byte_text.h"
 #include "state/main_state.h"
 
-namespace {
-
-constexpr int kBodyInset = 5;
-
-} // namespace
-
 // Covers what the press would refuse with the window's own grey.
 void popupGreyOut(MAIN& m, PopupBox r)
 {
@@ -39,7 +33,7 @@ void copyIntoSheetPage(MAIN& m, int sheet, int sx, int sy, int w, int h, int dx,
 void showSheetPage(MAIN& m)
 {
     m.offg(PopupLayerBuffer)
-        .drawPicture(m.offp(SheetPageBuffer), m.awn(0) + kBodyInset, m.awn(1) + kBodyInset, kSheetPageWidth, kSheetPageHeight, 0,
+        .drawPicture(m.offp(SheetPageBuffer), m.awn(0) + kSheetPageBox.x, m.awn(1) + kSheetPageBox.y, kSheetPageWidth, kSheetPageHeight, 0,
                      0, kSheetPageWidth, kSheetPageHeight);
 }
 

@@ -31,18 +31,15 @@ struct PickerSheet {
 };
 
 constexpr PickerSheet kSheets[] = {
-    {GFOBJBuffer, kLastObjectPage, 5, 64, 0, u8"動かないオブジェ("},
-    {GFNPCdBuffer, 14, 5, 73, 2000, u8"動く人("},
-    {GFNPCdBuffer, 14, 5, 73, 6000, u8"動かない人("},
-    {GFOBJ2Buffer, 0, 3, 3, 1500, u8"動くオブジェ("},
+    {GFOBJBuffer, kLastObjectPage, 5, sheetCellRows(GFOBJBuffer), 0, u8"動かないオブジェ("},
+    {GFNPCdBuffer, 14, 5, sheetCellRows(GFNPCdBuffer), 2000, u8"動く人("},
+    {GFNPCdBuffer, 14, 5, sheetCellRows(GFNPCdBuffer), 6000, u8"動かない人("},
+    {GFOBJ2Buffer, 0, 3, sheetCellRows(GFOBJ2Buffer), 1500, u8"動くオブジェ("},
 };
 constexpr int kSheetCount = 4;
 constexpr int kMovingObjectSheet = 3;
 
-constexpr PopupBox kPage{5, 5, kSheetPageWidth, kSheetPageHeight};
-constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
 constexpr PopupBox kNextSheet{29, 130, kChipCell, kChipCell};
-constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
 constexpr PopupBox kPreviousSheet{77, 130, kChipCell, kChipCell};
 // The buttons' icons in GFiroiro, in the order of the buttons above.
 constexpr SheetPiece kButtonIcons[] = {kDownArrowPiece, kRightArrowPiece, kUpArrowPiece, kLeftArrowPiece};
@@ -132,7 +129,7 @@ void drawGraphicPicker(MAIN& m)
                 popupGreyOut(m, kInvisibleEventCell);
         }
     }
-    const PopupBox buttons[] = {kNextPage, kNextSheet, kPreviousPage, kPreviousSheet};
+    const PopupBox buttons[] = {kSheetNextPageButton, kNextSheet, kSheetPreviousPageButton, kPreviousSheet};
     for (int i = 0; i < 4; ++i)
         popupSheetPiece(m, GFiroiroBuffer, kButtonIcons[i].x, kButtonIcons[i].y, kChipCell, kChipCell, buttons[i].x,
                         buttons[i].y);
@@ -143,10 +140,10 @@ void drawGraphicPicker(MAIN& m)
 bool pressGraphicPicker(MAIN& m, int x, int y)
 {
     const PickerSheet* sheet = shownSheet(m);
-    if (kPage.contains(x, y)) {
+    if (kSheetPageBox.contains(x, y)) {
         if (!sheet)
             return false;
-        const int c = (x - kPage.x) / kChipCell, r = (y - kPage.y) / kChipCell;
+        const int c = (x - kSheetPageBox.x) / kChipCell, r = (y - kSheetPageBox.y) / kChipCell;
         const int v = c + kSheetPageColumns * r + kSheetPageCells * m.awn(4) + sheet->firstCode;
         if (!datatips(m, 1, v))
             return false;
@@ -158,9 +155,9 @@ bool pressGraphicPicker(MAIN& m, int x, int y)
     } else if (kPreviousSheet.contains(x, y)) {
         m.awn(5) = (m.awn(5) + kSheetCount - 1) % kSheetCount;
         m.awn(4) = 0;
-    } else if (kNextPage.contains(x, y) && sheet) {
+    } else if (kSheetNextPageButton.contains(x, y) && sheet) {
         m.awn(4) = m.awn(4) + 1 > sheet->lastPage ? 0 : m.awn(4) + 1;
-    } else if (kPreviousPage.contains(x, y) && sheet) {
+    } else if (kSheetPreviousPageButton.contains(x, y) && sheet) {
         m.awn(4) = m.awn(4) - 1 < 0 ? sheet->lastPage : m.awn(4) - 1;
     }
     return false;

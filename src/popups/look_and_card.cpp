@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr int kReach = 6;        // cells on each side of the centre
-constexpr int kSpan = 2 * kReach; // the window's extent past its first cell
+constexpr int kSpan = 2 * kLookReach; // the window's extent past its first cell
 
 constexpr PopupBox kEventPageButton{5, 320, 30, 30};
 constexpr int kPageButtonSheetX = 250; // the map bar's event page button
@@ -27,7 +26,7 @@ constexpr int kPageButtonSheetY = 10;
 constexpr PopupBox kEnter{255, 325, 50, 20};
 // The marker of the centre cell in GFnorimono.
 constexpr int kMarkerSheetX = 168;
-constexpr int kCentre = 5 + kChipCell * kReach; // the centre cell's corner
+constexpr int kCentre = 5 + kChipCell * kLookReach; // the centre cell's corner
 
 } // namespace
 
@@ -39,7 +38,7 @@ void drawLookAround(MAIN& m)
         for (int r = 0; r <= kSpan; ++r)
             for (int k = 0; k <= kSpan; ++k)
                 fnpatu3(m, k, r);
-        const int c0 = m.td(2) - kReach, r0 = m.td(3) - kReach;
+        const int c0 = m.td(2) - kLookReach, r0 = m.td(3) - kLookReach;
         fnpatuigf2(m, c0, r0, kSpan, kSpan, m.awn(0) + 5 - kChipCell * c0, m.awn(1) + 5 - kChipCell * r0);
     }
     m.offg(CellScratchBuffer)

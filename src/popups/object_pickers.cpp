@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr int kObjectSheetRows = 64;
-
-constexpr PopupBox kObjectPage{5, 5, kSheetPageWidth, kSheetPageHeight};
-constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
-constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
-
+constexpr int kObjectSheetRows = sheetCellRows(GFOBJBuffer);
 
 // A move picker: its icons' piece of a sheet, laid at (5, 5), is also the
 // area that a press picks in.
@@ -64,15 +59,15 @@ void drawObjectPicker(MAIN& m)
                               kChipCell * r);
     }
     showSheetPage(m);
-    popupSheetPiece(m, GFiroiroBuffer, kDownArrowPiece.x, kDownArrowPiece.y, kChipCell, kChipCell, kNextPage.x, kNextPage.y);
-    popupSheetPiece(m, GFiroiroBuffer, kUpArrowPiece.x, kUpArrowPiece.y, kChipCell, kChipCell, kPreviousPage.x, kPreviousPage.y);
+    popupSheetPiece(m, GFiroiroBuffer, kDownArrowPiece.x, kDownArrowPiece.y, kChipCell, kChipCell, kSheetNextPageButton.x, kSheetNextPageButton.y);
+    popupSheetPiece(m, GFiroiroBuffer, kUpArrowPiece.x, kUpArrowPiece.y, kChipCell, kChipCell, kSheetPreviousPageButton.x, kSheetPreviousPageButton.y);
 }
 
 // An object the editor may use is written at once and closes the picker;
 // the page buttons go round.
 bool pressObjectPicker(MAIN& m, int x, int y)
 {
-    if (kObjectPage.contains(x, y)) {
+    if (kSheetPageBox.contains(x, y)) {
         const int code = (x - 5) / kChipCell + kSheetPageColumns * ((y - 5) / kChipCell) + kSheetPageCells * m.awn(4) + 1;
         if (!datatips(m, 1, code - 1))
             return false;
@@ -84,9 +79,9 @@ bool pressObjectPicker(MAIN& m, int x, int y)
                 m.miti(c, r) = code + 1; // 0 and 1 are the stage's own: no change, removed
         }
         closePopup(m);
-    } else if (kNextPage.contains(x, y)) {
+    } else if (kSheetNextPageButton.contains(x, y)) {
         m.awn(4) = m.awn(4) + 1 > kLastObjectPage ? 0 : m.awn(4) + 1;
-    } else if (kPreviousPage.contains(x, y)) {
+    } else if (kSheetPreviousPageButton.contains(x, y)) {
         m.awn(4) = m.awn(4) - 1 < 0 ? kLastObjectPage : m.awn(4) - 1;
     }
     return false;

@@ -82,7 +82,7 @@ struct MAIN {
 
     // World texts and scenario items.
     FixedArray<std::string, 3> wname{"wname"};            // world name, comment record, encyclopedia
-    FixedArray<std::string, kWorldItems, kWorldItemTexts> ein{"ein"};          // world items: name, help text
+    FixedArray<std::string, kWorldItemRows, kWorldItemTexts> ein{"ein"};          // world items: name, help text
     FixedArray<std::string, kCompanions, kCompanionTexts> npcc{"npcc"};       // companions
     FixedArray<std::string, kScenarioItems> mitem{"mitem"}; // the scenario item list
     FixedArray<std::string, kSpecialItems> wpitem{"wpitem"};          // further item entries kept in tev(28..29)

@@ -18,7 +18,7 @@ void fnsinki(MAIN& m, int n)
             m.mapd3(map, layer, 1) = 0;
         }
     }
-    for (int i = 0; i < kWorldItems; ++i) {
+    for (int i = 0; i < kWorldItemRows; ++i) {
         m.ein(i, 0) = kntext(u8"名無し");
         m.ein(i, 1) = packFields({kntext(u8"コメント無し"), ""});
     }

@@ -13,7 +13,7 @@ struct MAIN;
 enum SpecialEventGroup : int { WorldEvents = 0, Companions = 1, WorldItems = 2 };
 
 // The rows of each group.
-inline constexpr int kSpecialEventRows[] = {4, kCompanions, 8};
+inline constexpr int kSpecialEventRows[] = {4, kCompanions, kWorldItems};
 // Each group owns ten slots of tev, whatever its rows.
 inline constexpr int kSlotsPerSpecialEventGroup = 10;
 // The tev slot of row `row` of group `group`.

@@ -29,9 +29,11 @@ inline constexpr int kEventPages = 16;
 
 // The special events' slots of tev, 0..29 (state/special_events.h).
 inline constexpr int kSpecialEventSlots = 30;
-// World items 0..9, each a name and a help text.
-inline constexpr int kWorldItems = 10;
+// World items: ein rows 0..9, each a name and a help text, all stored; rows
+// 0..7 are the eight world items the editor shows and edits.
+inline constexpr int kWorldItemRows = 10;
 inline constexpr int kWorldItemTexts = 2;
+inline constexpr int kWorldItems = 8;
 // Companions 0..9, each ten texts.
 inline constexpr int kCompanions = 10;
 inline constexpr int kCompanionTexts = 10;
