@@ -71,7 +71,7 @@ struct MAIN {
     FixedArray<std::string, kMaps, kEventAreas, kEventsPerArea> mido{"mido"};
     FixedArray<std::string, kMaps, kEventAreas, kEventsPerArea> midc{"midc"};
     FixedArray<bool, kMaps, kEventAreas, kEventsPerArea, kEventPages> mids{"mids"};
-    FixedArray<std::string, kSpecialEventSlots> tev{"tev"};              // special events
+    FixedArray<std::string, kSpecialEventSlots> tev{"tev"}; // special events
     FixedArray<std::string, 10200> evea{"evea"};           // element pool; 10000.. the clipboard slots
     FixedArray<std::string, 4> copyev{"copyev"};           // event clipboard texts
     FixedArray<int, 6> copyevd{"copyevd"};                 // event clipboard numbers
@@ -82,15 +82,15 @@ struct MAIN {
 
     // World texts and scenario items.
     FixedArray<std::string, 3> wname{"wname"};            // world name, comment record, encyclopedia
-    FixedArray<std::string, kWorldItemRows, kWorldItemTexts> ein{"ein"};          // world items: name, help text
-    FixedArray<std::string, kCompanions, kCompanionTexts> npcc{"npcc"};       // companions
+    FixedArray<std::string, kWorldItemRows, kWorldItemTexts> ein{"ein"}; // world items: name, help text
+    FixedArray<std::string, kCompanions, kCompanionTexts> npcc{"npcc"};  // companions
     FixedArray<std::string, kScenarioItems> mitem{"mitem"}; // the scenario item list
     FixedArray<std::string, kSpecialItems> wpitem{"wpitem"};          // further item entries kept in tev(28..29)
 
     // Movies.
     FixedArray<std::string, kMovies> moms{"moms"};        // movie names
     FixedArray<std::string, kMovies, kStepsPerMovie> mov{"mov"}; // movie steps
-    FixedArray<int, kActorSlots, 3> mchr{"mchr"};                  // actors on the stage
+    FixedArray<int, kActorSlots, 3> mchr{"mchr"};         // actors on the stage
     FixedArray<int, 6> mdat{"mdat"};                      // scene state
     FixedArray<int, 32, 17> miti{"miti"};                 // edit buffer of the step being edited
     std::string mitim;                                    // text part of the step being edited
