@@ -7,12 +7,12 @@
 #include "events/script_editing.h"
 #include "state/byte_text.h"
 #include "state/screen_modes.h"
+#include "state/script_view.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kLines = 100;
 constexpr int kEditedLine = 50;
 
 // Map event 0 of map 0 with a full script: even lines name condition and
@@ -26,9 +26,9 @@ struct FullScript {
     {
         MAIN& w = *m;
         fnmausmainsb(w, ScreenMode::MapEventsMode);
-        std::string script = oneByte(kLines);
-        for (int k = 0; k < kLines; ++k) {
-            const int target = (k * 37 + 11) % kLines == kEditedLine ? 99 : (k * 37 + 11) % kLines;
+        std::string script = oneByte(kMaxScriptLines);
+        for (int k = 0; k < kMaxScriptLines; ++k) {
+            const int target = (k * 37 + 11) % kMaxScriptLines == kEditedLine ? 99 : (k * 37 + 11) % kMaxScriptLines;
             if (k == kEditedLine) {
                 script += oneByte(101) + oneByte(0);
             } else if (k % 2 == 0) {

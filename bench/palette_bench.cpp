@@ -8,6 +8,7 @@
 #include "palette/event_search.h"
 #include "state/byte_text.h"
 #include "state/popup_kinds.h"
+#include "state/script_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kLines = 100;
 constexpr int kSpecialScripts[] = {0, 1, 2, 3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
                                    20, 21, 22, 23, 24, 25, 26, 27};
 
@@ -37,8 +37,8 @@ std::string elementRecord(int e)
 // A full script: every third line a control command, the others elements.
 std::string fullScript(int id)
 {
-    std::string s = oneByte(kLines);
-    for (int k = 0; k < kLines; ++k)
+    std::string s = oneByte(kMaxScriptLines);
+    for (int k = 0; k < kMaxScriptLines; ++k)
         s += k % 3 == 0 ? oneByte(100 + k % 22) + oneByte(k) : pair255((id * 67 + k * 13) % kWorldElements);
     return s;
 }
@@ -88,7 +88,7 @@ void BM_OnePassOverScriptBytes(benchmark::State& state)
         std::uint64_t sum = 0;
         for (int id = 0; id <= 5027; ++id) {
             const std::string& s = scriptOf(m, id);
-            const int lines = std::min(byteAt(s, 1), kLines);
+            const int lines = std::min(byteAt(s, 1), kMaxScriptLines);
             for (int k = 0; k < lines; ++k) {
                 const int b1 = byteAt(s, 2 * k + 2), b2 = byteAt(s, 2 * k + 3);
                 sum += unsigned(b1 + b2);

@@ -3,6 +3,7 @@
 #include "state/byte_text.h"
 #include "state/catalogue_selection.h"
 #include "state/main_state.h"
+#include "state/selected_event.h"
 #include "dialog/entry_dialog.h"
 
 namespace {
@@ -70,7 +71,7 @@ bool acceptTextLine(MAIN& m, const EntryInput& input)
         break;
     case DialogMode::MapEventNameEntry:
         // The event selected in the list, whatever index the opener passed.
-        m.mido(m.mxy(0), m.pal(3), m.pal(4) + 10 * m.pal(1)) = t;
+        m.mido(m.mxy(0), m.pal(3), m.pal(4) + kMapEventsPerListPage * m.pal(1)) = t;
         break;
     case DialogMode::MovieNameEntry:
         m.moms(index) = t;

@@ -4,6 +4,7 @@
 #include "eventlist/element_line_builders.h"
 
 #include "eventlist/line_words.h"
+#include "state/element_pool.h"
 #include "state/main_state.h"
 #include "state/table_entry.h"
 #include "state/world_sizes.h"
@@ -26,7 +27,6 @@ constexpr std::u8string_view kFlags[16] = {
 
 // Subjects 0..15 are event pages, 16 outside the world, then layers from 17.
 constexpr int kOutsideWorld = kEventPages;
-constexpr int kBattleText = 11;   // the battle text's length byte
 constexpr int kBattleWindow = 50;
 
 // The two line targets every condition shows first.
@@ -117,7 +117,7 @@ EventLine worldItemConditionLine(MAIN& m, const ElementSource& e)
 EventLine battleLine(MAIN&, const ElementSource& e)
 {
     EventLine line = conditionTargets(e);
-    line.text(293, 37, knmojid(piece(e.record, kBattleText, kBattleWindow), 0));
+    line.text(293, 37, knmojid(piece(e.record, kBattleTextLengthByte, kBattleWindow), 0));
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include "eventlist/command_lines.h"
 #include "eventlist/element_lines.h"
 #include "eventlist/event_line.h"
+#include "palette/event_chips.h"
 #include "palette/event_search.h"
 #include "render/buffers.h"
 #include "render/chip_cell.h"
@@ -31,21 +32,19 @@ constexpr PageTarget kTargets[2] = {
 constexpr int kRows = kScriptPageLines;
 constexpr int kRowHeight = kScriptLineHeight;
 constexpr int kTypesWithBanner = 32;   // types 0..31 have their banner in GFevnai
-constexpr int kIconSize = 30;
-constexpr int kIconSheetHeight = 150;  // GFEVM: 16 × 5 cells
-constexpr int kElementIconRow = 2;     // element type T sits in cell 32 + T
+constexpr int kIconSheetHeight = kEventChipRows * kEventChipIconSize;
+constexpr int kElementIconRow = kFirstElementChip / kEventChipColumns; // element type T sits in cell 32 + T
 constexpr int kMarkerScratch = CellScratchBuffer + 1; // the 12-pixel scratch buffer
-constexpr int kObjectColumns = 20;     // GFOBJ has 20 cells a row
 
 // Copies icon cell (column, row) of GFEVM to (170, 10) of the line; a cell
 // below the sheet (a damaged code or type) shows nothing.
 void drawIcon(MAIN& m, int buffer, int x, int y, int column, int row)
 {
-    const int sy = kIconSize * row;
-    if (sy + kIconSize > kIconSheetHeight)
+    const int sy = kEventChipIconSize * row;
+    if (sy + kEventChipIconSize > kIconSheetHeight)
         return;
-    m.offg(buffer).drawPicture(m.offp(GFEVMBuffer), x + kScriptLineIconLeft, y + kScriptLinePictureTop, kIconSize,
-                               kIconSize, kIconSize * column, sy, kIconSize, kIconSize);
+    m.offg(buffer).drawPicture(m.offp(GFEVMBuffer), x + kScriptLineIconLeft, y + kScriptLinePictureTop, kEventChipIconSize,
+                               kEventChipIconSize, kEventChipIconSize * column, sy, kEventChipIconSize, kEventChipIconSize);
 }
 
 // Copies the left `width` pixels of the GFevnai strip at sheet y `sheetY` to
@@ -75,8 +74,8 @@ void drawPiece(MAIN& m, int buffer, int x, int y, const LinePiece& p)
         qzdraw(m, buffer, CellScratchBuffer, GFnorimonoBuffer, px, py, kChipCell * p.value, 0, kChipCell, kChipCell);
         break;
     case PieceKind::Object:
-        qzdraw(m, buffer, CellScratchBuffer, GFOBJBuffer, px, py, kChipCell * (p.value % kObjectColumns),
-               kChipCell * (p.value / kObjectColumns), kChipCell, kChipCell);
+        qzdraw(m, buffer, CellScratchBuffer, GFOBJBuffer, px, py, kChipCell * (p.value % kSheetPageColumns),
+               kChipCell * (p.value / kSheetPageColumns), kChipCell, kChipCell);
         break;
     case PieceKind::Banner:
         drawBanner(m, buffer, x, y, p.value, p.width);
@@ -113,7 +112,7 @@ void drawRow(MAIN& m, const ScriptView& lines, const PageTarget& t, int k, int r
 
     if (line.isCommand()) {
         const int c = line.b1 - kFirstControlCommand;
-        drawIcon(m, t.buffer, x, y, c % 16, c / 16);
+        drawIcon(m, t.buffer, x, y, c % kEventChipColumns, c / kEventChipColumns);
         drawPieces(m, t.buffer, x, y, commandLine(m, line.b1, line.b2, k, lines));
         return;
     }
@@ -126,7 +125,7 @@ void drawRow(MAIN& m, const ScriptView& lines, const PageTarget& t, int k, int r
         return;
     const std::string& record = m.evea(index);
     const int type = byteAt(record, 1);
-    drawIcon(m, t.buffer, x, y, type % 16, kElementIconRow + type / 16);
+    drawIcon(m, t.buffer, x, y, type % kEventChipColumns, kElementIconRow + type / kEventChipColumns);
     if (type < kTypesWithBanner)
         drawBanner(m, t.buffer, x, y, 30 * type, 200);
     drawPieces(m, t.buffer, x, y, elementLine(m, record, k));

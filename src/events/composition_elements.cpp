@@ -3,6 +3,7 @@
 
 #include "events/element_types.h"
 
+#include "events/composition_record.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
@@ -13,12 +14,6 @@ namespace {
 
 using K = PopupKind;
 
-// A composition layer: 13 bytes from record byte 2, five of them.
-constexpr int kLayers = 5;
-constexpr int kLayerBytes = 13;
-constexpr int kMapExcerpt = 1;
-// Each layer has 20 entries of the composition editor's working record.
-constexpr int kLayerEntries = 20;
 // Value reference kinds of the compare condition's operands.
 enum Operand : int { HeroValue = 0, EventX = 1, EventStart = 3, Constant = 4, ClockValue = 5 };
 
@@ -29,22 +24,22 @@ void openComposition(MAIN& m, const ElementClick& c)
     m.td1.fill(0);
     m.td(2) = c.slot;
     openPopup(m, K::PictureCompositionPopup, 300, 10, 55 + kScriptLineHeight * c.row);
-    for (int k = 0; k < kLayers; ++k) {
-        const int first = 2 + kLayerBytes * k;
+    for (int k = 0; k < kCompositionLayers; ++k) {
+        const int first = 2 + kCompositionLayerBytes * k;
         const int kind = recordByte(m, c.slot, first);
-        m.td1(kLayerEntries * k) = kind;
-        if (kind == kMapExcerpt) {
-            for (int j = 1; j <= 9; ++j)
-                m.td1(kLayerEntries * k + 9 + j) = recordByte(m, c.slot, first + j);
+        m.td1(compositionEntry(k, 0)) = kind;
+        if (kind == kMapExcerptLayer) {
+            for (int j = 1; j <= kExcerptValues; ++j)
+                m.td1(compositionEntry(k, kFirstExcerptEntry - 1 + j)) = recordByte(m, c.slot, first + j);
         } else {
-            for (int j = 1; j <= 6; ++j)
-                m.td1(kLayerEntries * k + j) = pairAt256(m.evea(c.slot), first + 2 * j - 1);
+            for (int j = 1; j <= kShapeValues; ++j)
+                m.td1(compositionEntry(k, j)) = pairAt256(m.evea(c.slot), first + 2 * j - 1);
         }
     }
 }
 
 // Picture composition: five layers of map excerpts and shapes.
-std::string compositionDefaults() { return zeroBytes(kLayers * kLayerBytes); }
+std::string compositionDefaults() { return zeroBytes(kCompositionLayers * kCompositionLayerBytes); }
 void compositionClick(MAIN& m, const ElementClick& c) { openComposition(m, c); }
 
 // The condition editor works on the comparison and both operands unpacked
@@ -120,7 +115,7 @@ void noticeClick(MAIN& m, const ElementClick& c)
 }
 
 constexpr ElementRow kRows[] = {
-    {42, {compositionDefaults, compositionClick}},
+    {kCompositionElementType, {compositionDefaults, compositionClick}},
     {43, {compareDefaults, compareClick}},
     {44, {encyclopediaConditionDefaults, encyclopediaConditionClick}},
     {45, {encyclopediaChangeDefaults, encyclopediaChangeClick}},

@@ -1,19 +1,15 @@
 #include "events/line_targets.h"
 
 #include "state/byte_text.h"
+#include "state/element_pool.h"
 #include "state/main_state.h"
 #include "state/script_view.h"
 
 namespace {
 
-// Only line numbers 0..99 are lines; 100 and more name none.
-constexpr int kLines = 100;
 // The battle element: byte 11 is the length L of its text; the turn limit
 // at 12 + L and, only while it is above 0, its line target at 13 + L.
-constexpr int kBattle = 24;
-constexpr int kBattleTextLength = 11;
 // The event control element: bytes 6 and 7 are line targets in sub-kind 4 only.
-constexpr int kEventControl = 30;
 constexpr int kCoordinateTest = 4;
 
 LineTargets targets(std::initializer_list<int> positions, int offset = 0)
@@ -38,17 +34,17 @@ LineTargets recordLineTargets(std::string_view record)
     switch (type) {
     case 9:
         return targets({4}, 1);
-    case 10:
-        return targets({11}, 1);
+    case kShopElement:
+        return targets({kShopLineTargetByte}, 1);
     case 15:
     case 16:
         return targets({2, 3, 4, 5});
     case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 25: case 27: case 28:
     case 40: case 43: case 44:
         return targets({2, 3});
-    case kBattle: {
+    case kBattleElement: {
         // The turn-limit target counts only when the record holds it.
-        const int L = byteAt(record, kBattleTextLength);
+        const int L = byteAt(record, kBattleTextLengthByte);
         if (byteLength(record) >= 13 + L && byteAt(record, 12 + L) > 0)
             return targets({2, 3, 13 + L});
         return targets({2, 3});
@@ -58,7 +54,7 @@ LineTargets recordLineTargets(std::string_view record)
         return targets({2, 3, 4, 5, 6});
     case 29:
         return targets({2, 3, 4});
-    case kEventControl:
+    case kEventControlElement:
         if (byteAt(record, 5) == kCoordinateTest)
             return targets({6, 7});
         return {};
@@ -110,8 +106,9 @@ std::string fnevst3(MAIN& m, std::string script, int line, int delta)
             if (at > byteLength(*holder))
                 continue;
             const int v = byteAt(*holder, at);
+            // Only a script's line numbers name a line; the numbers past them name none.
             const int named = v - t.offset;
-            if (named > line && named < kLines) {
+            if (named > line && named < kMaxScriptLines) {
                 if (delta != 0)
                     (*holder)[std::size_t(at - 1)] = char(v + delta);
             } else if (named == line && delta == 0 && j != line) {

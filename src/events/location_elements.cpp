@@ -8,6 +8,7 @@
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
 #include "state/screen_modes.h"
+#include "state/selected_event.h"
 #include "state/sound.h"
 #include "state/world_sizes.h"
 
@@ -146,8 +147,8 @@ void goToCalledEvent(MAIN& m, int slot)
     m.pal(0) = selection;
     m.mxy(0) = map;
     m.pal(3) = area;
-    m.pal(1) = number / 10;
-    m.pal(4) = number % 10;
+    m.pal(1) = number / kMapEventsPerListPage;
+    m.pal(4) = number % kMapEventsPerListPage;
     m.pal(5) = 0;
     fnkoukaon(m, SoundEffect::GoToEvent);
 }

@@ -28,8 +28,8 @@ constexpr int kPageForward = kScriptNextPageTop;
 constexpr int kRowsTop = kScriptLinesPressTop;
 constexpr int kRowsBottom = kScriptLinesPressTop + kScriptPageLines * kScriptLineHeight - 1;
 constexpr int kRowHeight = kScriptLineHeight;
-constexpr int kLastPage = 9;
 constexpr int kLinesPerPage = kScriptPageLines;
+constexpr int kLastPage = kMaxScriptLines / kLinesPerPage - 1;
 
 // The two bytes of a new line for the palette's selection, or nothing when
 // the pool has no free record for an element.

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kRowsPerPage = 8;
 // The listing reads an event file up to its graphic code.
 constexpr qint64 kEventFileHeadBytes = 6 + 2 + 32767 + 4;
 
@@ -29,7 +28,7 @@ QString libraryFolder(const MAIN& m) { return besideApplication(m, QLatin1String
 // Fills the rows of the shown page and counts every event file of the folder.
 void fnevsavset(MAIN& m)
 {
-    for (int r = 0; r < kRowsPerPage; ++r) {
+    for (int r = 0; r < kEventFilesPerPage; ++r) {
         m.efname(r, 0).clear();
         m.efname(r, 1).clear();
     }
@@ -41,7 +40,7 @@ void fnevsavset(MAIN& m)
         std::string tag;
         if (!readFileBytes(path, kTagBytes, tag).ok() || tag != kEventFileTag)
             continue;
-        if (filled < kRowsPerPage && m.td(2) >= kRowsPerPage * m.td(3)) {
+        if (filled < kEventFilesPerPage && m.td(2) >= kEventFilesPerPage * m.td(3)) {
             std::string eventName;
             int graphic = 0;
             if (std::string head; readFileBytes(path, kEventFileHeadBytes, head).ok())
@@ -59,7 +58,7 @@ void fnevsavset(MAIN& m)
 std::optional<FileResult> importChosenEvent(MAIN& m)
 {
     const int row = m.td(4);
-    if (row < 0 || row >= kRowsPerPage || m.efname(row, 0).empty())
+    if (row < 0 || row >= kEventFilesPerPage || m.efname(row, 0).empty())
         return std::nullopt;
     const QString folder = libraryFolder(m);
     if (!QFileInfo(folder).isDir())

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr std::string_view kItemFileMark = "item"; // the first four bytes of every item file
-constexpr int kRowsPerPage = 8;
 
 // The folder of the item library.
 QString libraryFolder(const MAIN& m) { return besideApplication(m, QLatin1String(kItemLibraryFolder)); }
@@ -35,7 +34,7 @@ int headerVersion(std::string_view bytes)
 // Fills the names of the shown page and counts every item file in the folder.
 void ITset(MAIN& m)
 {
-    for (int r = 0; r < kRowsPerPage; ++r)
+    for (int r = 0; r < kItemFilesPerPage; ++r)
         m.ifname(r).clear();
     m.pal(5) = 0;
     const QString folder = libraryFolder(m);
@@ -44,7 +43,7 @@ void ITset(MAIN& m)
         std::string mark;
         if (!readFileBytes(QDir(folder).filePath(fileName), 4, mark).ok() || mark != kItemFileMark)
             continue;
-        if (stored < kRowsPerPage && m.pal(5) >= kRowsPerPage * m.pal(6))
+        if (stored < kItemFilesPerPage && m.pal(5) >= kItemFilesPerPage * m.pal(6))
             m.ifname(stored++) = qstringToCp932(fileName);
         ++m.pal(5);
     }
@@ -66,7 +65,7 @@ FileResult readItemLibraryFile(std::string_view bytes, CatalogueData& out)
 std::optional<FileResult> loadMarkedItemFile(MAIN& m)
 {
     const int row = m.pal(4);
-    if (row < 1 || row > kRowsPerPage || m.ifname(row - 1).empty())
+    if (row < 1 || row > kItemFilesPerPage || m.ifname(row - 1).empty())
         return std::nullopt;
     const QString folder = libraryFolder(m);
     if (!QFileInfo(folder).isDir())

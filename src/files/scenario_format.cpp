@@ -150,14 +150,14 @@ std::string scenarioFileBytes(MAIN& m)
                 writeMapEvent(w, m, map, area, k);
     for (int i = 0; i < kWorldElements; ++i)
         writeCounted(w, m.evea(i));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kWorldItemRows; ++i) {
         writeCounted(w, m.ein(i, 0));
         writeCounted(w, m.ein(i, 1));
     }
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 10; ++j)
+    for (int i = 0; i < kCompanions; ++i)
+        for (int j = 0; j < kCompanionTexts; ++j)
             writeCounted(w, m.npcc(i, j));
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < kSpecialEventSlots; ++i)
         writeCounted(w, m.tev(i));
     for (int i = 0; i < kScenarioItems; ++i)
         writeCounted(w, m.mitem(i));
@@ -204,14 +204,14 @@ FileResult readScenarioFile(std::string_view bytes, ScenarioData& d)
     }
     for (int i = 0; i < kWorldElements; ++i)
         d.evea(i) = readCountedView(r);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kWorldItemRows; ++i) {
         d.ein(i, 0) = readCountedView(r);
         d.ein(i, 1) = readCountedView(r);
     }
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 10; ++j)
+    for (int i = 0; i < kCompanions; ++i)
+        for (int j = 0; j < kCompanionTexts; ++j)
             d.npcc(i, j) = readCountedView(r);
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < kSpecialEventSlots; ++i)
         readSpecialEvent(r, d, i);
     for (int i = 0; i < kScenarioItems; ++i)
         d.mitem(i) = readCountedView(r);
@@ -244,15 +244,15 @@ void putScenario(MAIN& m, const ScenarioData& d)
     }
     for (int i = 0; i < kWorldElements; ++i)
         m.evea(i).assign(d.evea(i));
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < kWorldItemRows; ++i)
+        for (int j = 0; j < kWorldItemTexts; ++j)
             m.ein(i, j).assign(d.ein(i, j));
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 10; ++j)
+    for (int i = 0; i < kCompanions; ++i)
+        for (int j = 0; j < kCompanionTexts; ++j)
             m.npcc(i, j).assign(d.npcc(i, j));
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < kSpecialEventSlots; ++i)
         m.tev(i).assign(d.tev(i));
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kSpecialItems; ++i)
         m.wpitem(i) = d.wpitem(i);
     for (int i = 0; i < kScenarioItems; ++i)
         m.mitem(i).assign(d.mitem(i));

@@ -32,10 +32,10 @@ struct ScenarioData {
     FixedArray<std::string_view, kMaps, kStoredEventAreas, kEventsPerArea> mido{"mido"};
     FixedArray<int, kMaps, kStoredEventAreas, kEventsPerArea> pageMasks{"pageMasks"};
     FixedArray<std::string_view, kWorldElements> evea{"evea"};
-    FixedArray<std::string_view, 10, 2> ein{"ein"};
-    FixedArray<std::string_view, 10, 10> npcc{"npcc"};
-    FixedArray<std::string_view, 30> tev{"tev"};
-    FixedArray<std::string, 6> wpitem{"wpitem"};
+    FixedArray<std::string_view, kWorldItemRows, kWorldItemTexts> ein{"ein"};
+    FixedArray<std::string_view, kCompanions, kCompanionTexts> npcc{"npcc"};
+    FixedArray<std::string_view, kSpecialEventSlots> tev{"tev"};
+    FixedArray<std::string, kSpecialItems> wpitem{"wpitem"};
     FixedArray<std::string_view, kScenarioItems> mitem{"mitem"};
     FixedArray<std::string_view, kMovies> moms{"moms"};
     FixedArray<std::string_view, kMovies, kStepsPerMovie> mov{"mov"};

@@ -6,13 +6,14 @@
 // them, so no damaged or hostile file can make the editor read or write
 // outside an array.
 
+#include "state/world_sizes.h" // kNotPlaced
+
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 inline constexpr int kLargestPairValue = 65279;  // 255 × 255 + 254
 inline constexpr int kLargestGraphicCode = 9999;
-inline constexpr int kNotPlaced = 250;           // the x cell of a map event that is not placed
 inline constexpr int kLargestLayer = 9;
 inline constexpr int kLargestEncounterSetting = 31;
 inline constexpr int kLargestSizeClass = 4;

@@ -6,6 +6,7 @@
 #include "tables/cp_kinds.h"
 #include "tables/cp_labels.h"
 #include "tables/techniques_spells.h"
+#include "state/world_sizes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -150,7 +151,7 @@ std::string dataitemc(int kind, int type, int v)
 {
     if (kind < 0)
         return {};
-    const std::string start = kind == 0 ? std::string() : costByte(100) + costByte(100);
+    const std::string start = kind == kToolKind ? std::string() : costByte(100) + costByte(100);
     const AbilityRow* row = rowOf(kind, type);
     if (row == nullptr)
         return start;

@@ -17,7 +17,6 @@ namespace {
 // The pop-up that copies a library entry into the catalogue; while it is open
 // the panel pages through the library by td(3).
 
-constexpr int kRows = kItemPanelRows;
 constexpr int kRowHeight = kItemPanelRowHeight;
 constexpr int kFirstRowTop = kItemPanelRowTop;
 constexpr int kTabWidth = kItemPanelTabWidth;
@@ -37,13 +36,13 @@ void fnoeitem(MAIN& m, int x, int y, int range, int buffer)
 
     g.drawString(kntext(u8"名前"), x + 60, y + 15);
     g.drawString(kntext(u8"値段"), x + 200, y + 15);
-    if (kind == 0)
+    if (kind == kToolKind)
         g.drawString(kntext(u8"使用回数"), x + 250, y + 15);
-    else if (kind >= 1 && kind <= 4)
+    else if (kind >= kWeaponKind && kind <= kScrollKind)
         g.drawString(kntext(u8"Rank"), x + 250, y + 15);
 
     const int firstEntry = copying ? kItemsPerPage * m.td(3) + 100 : kItemsPerPage * m.pal(1) + (range == 1 ? 100 : 0);
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < kItemsPerPage; ++i) {
         const int r = y + kFirstRowTop + kRowHeight * i;
         const int d = firstEntry + i;
         g.drawRect(x + kItemPanelRowLeft, r, kItemPanelRowWidth, kRowHeight);

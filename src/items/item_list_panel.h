@@ -1,13 +1,12 @@
 #pragma once
 
-// The item list panel: one page of 25 catalogue entries of the kind pal(0),
+// The item list panel: one page of kItemsPerPage catalogue entries of the kind pal(0),
 // the seven kind tabs and the page buttons, with over-budget entries in red.
 
 struct MAIN;
 
 // Where the panel's rows, kind tabs and page buttons stand, from its top-left
 // corner: the drawing and every press on the panel read these.
-inline constexpr int kItemPanelRows = 25;
 inline constexpr int kItemPanelRowLeft = 5;
 inline constexpr int kItemPanelRowTop = 18;
 inline constexpr int kItemPanelRowWidth = 400;

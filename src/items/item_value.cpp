@@ -4,6 +4,7 @@
 #include "items/ability_tables.h"
 #include "tables/cp_effects.h"
 #include "items/item_kinds.h"
+#include "state/world_sizes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,7 +34,7 @@ struct Cost {
 Cost costOf(int kind, int type, int value)
 {
     const std::string pair = dataitemc(kind, type, value);
-    const int neutral = kind == 0 ? 0 : 100;
+    const int neutral = kind == kToolKind ? 0 : 100;
     return {byteLength(pair) >= 1 ? byteAt(pair, 1) : neutral, byteLength(pair) >= 2 ? byteAt(pair, 2) : neutral};
 }
 
@@ -96,7 +97,7 @@ int equipmentValue(std::string_view record, int kind)
         points += 100 - c.first;
     }
     const int base = 7 * byteAt(record, kRankByte) + 2 * byteAt(record, kUpgradeByte) + priceGrade(record) +
-                     (kind == 3 ? 7 : 4);
+                     (kind == kAccessoryKind ? 7 : 4);
     return halfUp(std::int64_t(multiplier) * base, 20) + points;
 }
 

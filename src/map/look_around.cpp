@@ -1,5 +1,6 @@
 #include "map/look_around.h"
 
+#include "files/map_blocks.h"
 #include "render/chip_cell.h"
 #include "state/main_state.h"
 #include "render/buffers.h"
@@ -10,10 +11,8 @@
 
 namespace {
 
-constexpr int kReach = 6; // preview cells on each side of the centre
-
 // The side of the current map in cells: 30, 60, 90, 120 or 150.
-int mapSide(const MAIN& m) { return 30 * (m.wlg(m.mxy(0)) + 1); }
+int mapSide(const MAIN& m) { return mapCellsASide(m.wlg(m.mxy(0))); }
 
 struct Centre {
     int x;
@@ -64,7 +63,7 @@ void fnpatu3(MAIN& m, int a, int b)
     const int map = m.mxy(0);
     const int side = mapSide(m);
     const Centre c = lookCentre(m);
-    int x = c.x + a - kReach, y = c.y + b - kReach;
+    int x = c.x + a - kLookReach, y = c.y + b - kLookReach;
     if (m.mapd2(map) == 0) {
         x = (x + side) % side;
         y = (y + side) % side;

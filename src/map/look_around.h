@@ -7,6 +7,9 @@
 
 struct MAIN;
 
+// The preview cells on each side of the centre.
+inline constexpr int kLookReach = 6;
+
 // Whether map cell (x, y) lies inside the current map.
 bool knwhan(MAIN& m, int x, int y);
 

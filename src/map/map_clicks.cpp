@@ -4,6 +4,7 @@
 #include "state/modifiers.h"
 #include "state/main_state.h"
 #include "state/popup_life.h"
+#include "state/selected_event.h"
 #include "map/brushes.h"
 #include "map/look_around.h"
 #include "map/map_view.h"
@@ -42,7 +43,7 @@ void mapEventsClick(MAIN& m, int mx, int my)
 {
     const int map = m.mxy(0);
     if (fnakey(m, 2)) {
-        const int area = m.pal(3), n = m.pal(4) + 10 * m.pal(1);
+        const int area = m.pal(3), n = m.pal(4) + kMapEventsPerListPage * m.pal(1);
         if (!inMapArrays(mx, my) || area < 0 || area >= kStoredEventAreas || n < 0 || n >= kEventsPerArea)
             return;
         m.mida(map, area, n, 1) = mx;
@@ -62,8 +63,8 @@ void mapEventsClick(MAIN& m, int mx, int my)
         return;
     const int n = found % kEventsPerArea;
     m.pal(3) = found / kEventsPerArea;
-    m.pal(4) = n % 10;
-    m.pal(1) = n / 10;
+    m.pal(4) = n % kMapEventsPerListPage;
+    m.pal(1) = n / kMapEventsPerListPage;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "map/map_view.h"
 
+#include "files/map_blocks.h"
 #include "render/chip_cell.h"
 #include "state/main_state.h"
 #include "state/shell.h"
@@ -23,7 +24,7 @@ constexpr int kNoLayerPicture = -1;
 struct ViewState {
     explicit ViewState(const MAIN& m)
         : map(m.mxy(0)), originX(m.mxy(1)), originY(m.mxy(2)), zoom(m.mxy(6)), cellSize(viewCellSize(m)),
-          lastCell(30 * m.wlg(map) + 29), outsideCode(m.mapd2(map) - 1), layerView(m.mxy(4)),
+          lastCell(mapCellsASide(m.wlg(map)) - 1), outsideCode(m.mapd2(map) - 1), layerView(m.mxy(4)),
           objectsShown(m.mxy(3) == 0), swatches(inScreenMode(m, ScreenMode::LayersMode))
     {
         // The map's planes are read straight from their first cell when the

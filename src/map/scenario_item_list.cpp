@@ -1,6 +1,7 @@
 #include "map/scenario_item_list.h"
 
 #include "render/chip_cell.h"
+#include "render/sheet_pieces.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "render/buffers.h"
@@ -14,10 +15,10 @@ constexpr int kRecordTextWindow = 100;
 constexpr int kKindMarkBytes = 2;     // one full-width character a kind
 
 // Copies one page arrow of GFiroiro at its own size.
-void drawArrow(MAIN& m, int sx, int sy, int y)
+void drawArrow(MAIN& m, SheetPiece piece, int y)
 {
     constexpr int size = kItemPageArrowSize;
-    m.offg(ScreenBuffer).drawPicture(m.offp(GFiroiroBuffer), kItemPageArrowLeft, y, size, size, sx, sy, size, size);
+    m.offg(ScreenBuffer).drawPicture(m.offp(GFiroiroBuffer), kItemPageArrowLeft, y, size, size, piece.x, piece.y, size, size);
 }
 
 } // namespace
@@ -49,6 +50,6 @@ void drawScenarioItemList(MAIN& m)
         if (kind < kItemKinds)
             g.drawString(piece(kindMarks, kind * kKindMarkBytes + 1, kKindMarkBytes), 180, y);
     }
-    drawArrow(m, 168, 24, kItemPreviousPageTop);
-    drawArrow(m, 120, 24, kItemNextPageTop);
+    drawArrow(m, kUpArrowPiece, kItemPreviousPageTop);
+    drawArrow(m, kDownArrowPiece, kItemNextPageTop);
 }

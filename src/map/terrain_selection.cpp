@@ -1,13 +1,8 @@
 #include "map/terrain_selection.h"
 
 #include "state/main_state.h"
+#include "render/chip_cell.h"
 #include "render/terrain_renderer.h"
-
-namespace {
-
-constexpr int kChipsPerPage = 100;
-
-} // namespace
 
 // Builds the code of a family from its piece and base, or a plain chip from
 // the chip and its page.
@@ -24,7 +19,7 @@ int terrainCodeOfSelection(const MAIN& m)
     case KabegiwaTool:
         return kKabegiwaCodes + piece + kPiecesPerBase * base;
     default:
-        return m.pal(0) + kChipsPerPage * m.pal(2);
+        return m.pal(0) + kSheetPageCells * m.pal(2);
     }
 }
 
@@ -44,8 +39,8 @@ void selectTerrainCode(MAIN& m, int code)
         m.pal(2) = 0; // the void has no page: -1 div 100 truncates to 0
     } else if (code >= 0 && code < kTongariCodes) {
         m.pal(3) = PlainChipsTool;
-        m.pal(0) = code % kChipsPerPage;
-        m.pal(2) = code / kChipsPerPage;
+        m.pal(0) = code % kSheetPageCells;
+        m.pal(2) = code / kSheetPageCells;
     } else if (code >= kTongariCodes && code < kTesuriCodes) {
         family(TongariTool, kTongariCodes);
     } else if (code >= kTesuriCodes && code < kNanameCodes) {

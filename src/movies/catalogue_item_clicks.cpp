@@ -1,6 +1,7 @@
 #include "movies/catalogue_item_clicks.h"
 
 #include "items/item_list_panel.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
@@ -11,7 +12,7 @@ namespace {
 
 // The hit areas of the panel drawn at the canvas corner, where it draws them.
 constexpr int kRowsTop = kItemPanelRowPressTop;
-constexpr int kRowsBottom = kItemPanelRowPressTop + kItemPanelRowHeight * kItemPanelRows - 1;
+constexpr int kRowsBottom = kItemPanelRowPressTop + kItemPanelRowHeight * kItemsPerPage - 1;
 constexpr int kRowsRight = kItemPanelRowPressWidth - 1;
 constexpr int kTabsBottom = kItemPanelTabsTop + kItemPanelTabHeight - 1;
 constexpr int kButtonsBottom = kItemPanelButtonsTop + kItemPanelButtonHeight - 1;

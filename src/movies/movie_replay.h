@@ -16,9 +16,8 @@
 
 struct MAIN;
 
-// Scene kinds 0..4 show maps 0..4; plane 5 + m of mapd and mapd5, just past
-// the maps' own planes, is the working copy of map m.
-inline constexpr int kWorkingPlanes = kMaps;
+// Scene kinds 0..4 show maps 0..4; plane kWorkingPlanes + m of mapd and
+// mapd5 (state/world_sizes.h) is the working copy of map m.
 // mdat(3) when the stage sees every cell's own terrain: the number just past
 // the last layer.
 inline constexpr int kNoLayer = kMapLayers;

@@ -5,6 +5,7 @@
 #include "movies/movie_screen_layout.h"
 #include "movies/step_record.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/graphic_renderer.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
@@ -320,8 +321,8 @@ void fnMpatu(MAIN& m, int x, int y)
         }
         fnpatu2(m, px, py, terrain, ScreenBuffer, 1);
         if (object > 0)
-            qzdraw(m, ScreenBuffer, CellScratchBuffer, GFOBJBuffer, px, py, kChipCell * ((object - 1) % 20),
-                   kChipCell * ((object - 1) / 20), kChipCell, kChipCell);
+            qzdraw(m, ScreenBuffer, CellScratchBuffer, GFOBJBuffer, px, py, kChipCell * ((object - 1) % kSheetPageColumns),
+                   kChipCell * ((object - 1) / kSheetPageColumns), kChipCell, kChipCell);
     }
     const int t = m.pal(3);
     if (showsCast(t)) {

@@ -27,8 +27,7 @@
 
 struct MAIN;
 
-inline constexpr int kActorSlots = 30;
-inline constexpr int kMoveSlots = 31;          // the 30 actors and the view scroll
+inline constexpr int kMoveSlots = kActorSlots + 1; // the 30 actors and the view scroll
 inline constexpr int kSettings = 8;
 inline constexpr int kViewOffset = 10;         // a stored view position is its value + 10
 inline constexpr int kLowestView = -8;         // the view may stand this far outside the map

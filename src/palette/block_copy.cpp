@@ -13,9 +13,9 @@
 namespace {
 
 // The clipboard planes, which belong to no map.
-constexpr int kTerrainClipboard = 10; // mapd
-constexpr int kObjectClipboard = 10;  // mapd5
-constexpr int kLayerClipboard = 5;    // mapd4
+constexpr int kTerrainClipboard = kClipboardPlane; // mapd
+constexpr int kObjectClipboard = kClipboardPlane;  // mapd5
+constexpr int kLayerClipboard = kLayerClipboardPlane;
 
 // The sound of a paste.
 constexpr int kPastedSound = 26;

@@ -13,6 +13,7 @@
 #include "palette/usable_entries.h"
 #include "render/buffers.h"
 #include "render/chip_cell.h"
+#include "render/sheet_pieces.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
 #include "state/byte_text.h"
@@ -25,20 +26,11 @@ namespace {
 
 using M = ScreenMode;
 
-// A page of a sheet: 20 columns and 5 rows of 24-pixel cells.
-constexpr int kColumns = 20;
-constexpr int kCellsPerPage = 100;
-constexpr int kPageHeight = 120;
-constexpr int kSheetWidth = 480;
-constexpr int kLastTerrainPage = 3;
-constexpr int kLastObjectPage = 12;
-
 // The buttons beside the sheet (strip coordinates) and their pictures in GFiroiro.
 constexpr int kButtonX = 490;
 constexpr int kPreviousPageY = 10, kNextSubToolY = 34, kPreviousSubToolY = 58, kNextPageY = 82;
-constexpr int kNextPagePicture = 120, kNextSubToolPicture = 144, kPreviousPagePicture = 168,
-              kPreviousSubToolPicture = 192;
-constexpr int kButtonPictureY = 24;
+constexpr SheetPiece kNextPagePicture = kDownArrowPiece, kNextSubToolPicture = kRightArrowPiece,
+                     kPreviousPagePicture = kUpArrowPiece, kPreviousSubToolPicture = kLeftArrowPiece;
 
 // The brush column and the chip memory boxes.
 constexpr int kBrushX = 520;
@@ -76,11 +68,12 @@ const FamilyLists& familyLists(int tool) { return kFamilies[tool - TongariTool];
 
 int lastPage(const MAIN& m) { return inScreenMode(m, M::ObjectsMode) ? kLastObjectPage : kLastTerrainPage; }
 
-// Draws the 24 × 24 piece (sx, sy) of GFiroiro at strip (x, y).
-void drawPart(MAIN& m, int sx, int sy, int x, int y)
+// Draws a 24 × 24 piece of GFiroiro at strip (x, y).
+void drawPart(MAIN& m, SheetPiece piece, int x, int y)
 {
     m.offg(ScreenBuffer)
-        .drawPicture(m.offp(GFiroiroBuffer), x, kStripTop + y, kChipCell, kChipCell, sx, sy, kChipCell, kChipCell);
+        .drawPicture(m.offp(GFiroiroBuffer), x, kStripTop + y, kChipCell, kChipCell, piece.x, piece.y, kChipCell,
+                     kChipCell);
 }
 
 // The page pal(2) of the object sheet or the terrain sheet, and its page buttons.
@@ -88,10 +81,10 @@ void drawSheetPage(MAIN& m)
 {
     const int sheet = inScreenMode(m, M::ObjectsMode) ? GFOBJBuffer : GFfdBuffer;
     m.offg(ScreenBuffer)
-        .drawPicture(m.offp(sheet), 0, kStripTop, kSheetWidth, kPageHeight, 0, kPageHeight * m.pal(2), kSheetWidth,
-                     kPageHeight);
-    drawPart(m, kPreviousPagePicture, kButtonPictureY, kButtonX, kPreviousPageY);
-    drawPart(m, kNextPagePicture, kButtonPictureY, kButtonX, kNextPageY);
+        .drawPicture(m.offp(sheet), 0, kStripTop, kSheetPageWidth, kSheetPageHeight, 0, kSheetPageHeight * m.pal(2), kSheetPageWidth,
+                     kSheetPageHeight);
+    drawPart(m, kPreviousPagePicture, kButtonX, kPreviousPageY);
+    drawPart(m, kNextPagePicture, kButtonX, kNextPageY);
 }
 
 // The chip a family would paint, its piece and its base.
@@ -112,8 +105,8 @@ void drawFamilyPanel(MAIN& m)
 // The sub-tool buttons and the ten chip memories with their digits.
 void drawTerrainTools(MAIN& m)
 {
-    drawPart(m, kNextSubToolPicture, kButtonPictureY, kButtonX, kNextSubToolY);
-    drawPart(m, kPreviousSubToolPicture, kButtonPictureY, kButtonX, kPreviousSubToolY);
+    drawPart(m, kNextSubToolPicture, kButtonX, kNextSubToolY);
+    drawPart(m, kPreviousSubToolPicture, kButtonX, kPreviousSubToolY);
     Graphics& g = m.offg(ScreenBuffer);
     for (int i = 0; i < kMemories; ++i) {
         const int x = kMemoryX + kChipCell * i;
@@ -188,10 +181,10 @@ void drawChipPalette(MAIN& m)
     if (terrain)
         drawTerrainTools(m);
     if (m.pal(0) >= 0)
-        knakawaku(m, (m.pal(0) % kColumns) * kChipCell, kStripTop + (m.pal(0) / kColumns) * kChipCell, kChipCell - 1,
+        knakawaku(m, (m.pal(0) % kSheetPageColumns) * kChipCell, kStripTop + (m.pal(0) / kSheetPageColumns) * kChipCell, kChipCell - 1,
                   kChipCell - 1, ScreenBuffer);
     for (int i = 0; i < kBrushes; ++i)
-        drawPart(m, kChipCell * i, kButtonPictureY, kBrushX, kChipCell * i);
+        drawPart(m, brushPiece(i), kBrushX, kChipCell * i);
     knakawaku(m, kBrushX, kStripTop + kChipCell * m.pal(1), kChipCell - 1, kChipCell - 1, ScreenBuffer);
 }
 
@@ -212,12 +205,12 @@ void pressChipPalette(MAIN& m, int x, int y)
         stepSubTool(m, y < kPreviousSubToolY ? +1 : -1);
     } else if (terrain && m.pal(3) > PlainChipsTool) {
         pressSubToolPanel(m, x, y);
-    } else if (x >= kSheetWidth) {
+    } else if (x >= kSheetPageWidth) {
         if (x >= kBrushX && x <= kBrushX + kChipCell - 1)
             m.pal(1) = y / kChipCell;
     } else {
-        const int cell = x / kChipCell + kColumns * (y / kChipCell);
-        if (datatips(m, m.td(0) % 2, cell + kCellsPerPage * m.pal(2))) {
+        const int cell = x / kChipCell + kSheetPageColumns * (y / kChipCell);
+        if (datatips(m, m.td(0) % 2, cell + kSheetPageCells * m.pal(2))) {
             m.pal(0) = cell;
             m.pal(1) = 0;
         }

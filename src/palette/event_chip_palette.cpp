@@ -14,10 +14,8 @@
 namespace {
 
 // The grid: 16 columns × 4 rows of 30-pixel cells from the strip's corner.
-constexpr int kCell = 30;
-constexpr int kColumns = 16;
-constexpr int kGridWidth = kColumns * kCell;
-constexpr int kGridHeight = 4 * kCell;
+constexpr int kGridWidth = kEventChipColumns * kEventChipIconSize;
+constexpr int kGridHeight = 4 * kEventChipIconSize;
 
 // Cells 23..30 show element types 40..47, whose icons lie in the sheet's
 // fifth row; their chips are the cell + 49 (72..79).
@@ -25,7 +23,7 @@ constexpr int kLateElementCell = 23;
 constexpr int kLastLateElementCell = 30;
 constexpr int kLateElementChipOffset = 49;
 constexpr int kLateElementSheetX = 240, kLateElementSheetY = 120;
-constexpr int kLateElementX = 210, kLateElementY = kStripTop + kCell;
+constexpr int kLateElementX = 210, kLateElementY = kStripTop + kEventChipIconSize;
 
 // The cells that cannot be picked: the after-purchase command (19), the
 // cell after the last command (22), the word condition and the three-way
@@ -35,7 +33,7 @@ constexpr int kBlankedCells[] = {19, 23, 24};
 // Whether cell n may be picked.
 bool pickable(int n)
 {
-    if (n < 0 || n >= 4 * kColumns || n == kLastCommandChip + 1)
+    if (n < 0 || n >= 4 * kEventChipColumns || n == kLastCommandChip + 1)
         return false;
     for (int blank : kBlankedCells)
         if (n == blank)
@@ -52,19 +50,19 @@ void drawEventChipPalette(MAIN& m)
     Graphics& g = m.offg(ScreenBuffer);
     const Picture& sheet = m.offp(GFEVMBuffer);
     g.drawPicture(sheet, 0, kStripTop, kGridWidth, kGridHeight, 0, 0, kGridWidth, kGridHeight);
-    g.drawPicture(sheet, kLateElementX, kLateElementY, 8 * kCell, kCell, kLateElementSheetX, kLateElementSheetY,
-                  8 * kCell, kCell);
+    g.drawPicture(sheet, kLateElementX, kLateElementY, 8 * kEventChipIconSize, kEventChipIconSize, kLateElementSheetX, kLateElementSheetY,
+                  8 * kEventChipIconSize, kEventChipIconSize);
 
     const int chip = m.pal(0);
     const bool late = chip >= kLateElementCell + kLateElementChipOffset &&
                       chip <= kLastLateElementCell + kLateElementChipOffset;
-    const int column = late ? chip - kLateElementChipOffset - kColumns : chip % kColumns;
-    const int row = late ? 1 : chip / kColumns;
-    knakawaku(m, kCell * column, kStripTop + kCell * row, kCell - 1, kCell - 1, ScreenBuffer);
+    const int column = late ? chip - kLateElementChipOffset - kEventChipColumns : chip % kEventChipColumns;
+    const int row = late ? 1 : chip / kEventChipColumns;
+    knakawaku(m, kEventChipIconSize * column, kStripTop + kEventChipIconSize * row, kEventChipIconSize - 1, kEventChipIconSize - 1, ScreenBuffer);
 
     g.setColor(255, 255, 255);
     for (int blank : kBlankedCells)
-        g.fillRect(kCell * (blank % kColumns) + 1, kStripTop + kCell * (blank / kColumns) + 1, kCell - 2, kCell - 2);
+        g.fillRect(kEventChipIconSize * (blank % kEventChipColumns) + 1, kStripTop + kEventChipIconSize * (blank / kEventChipColumns) + 1, kEventChipIconSize - 2, kEventChipIconSize - 2);
     g.setColor(0, 0, 0);
 }
 
@@ -73,7 +71,7 @@ void drawEventChipPalette(MAIN& m)
 void pressEventChipPalette(MAIN& m, int x, int y)
 {
     if (x < kGridWidth) {
-        const int n = x / kCell + kColumns * (y / kCell);
+        const int n = x / kEventChipIconSize + kEventChipColumns * (y / kEventChipIconSize);
         if (!pickable(n))
             return;
         m.pal(0) = n;

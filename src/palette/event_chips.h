@@ -10,6 +10,12 @@
 //   32..63   the element type chip − 32 (0..31)
 //   72..79   the element type chip − 32 (40..47)
 
+// GFEVM, the sheet of the chips' icons: 16 columns and 5 rows of 30-pixel
+// cells; chip c is the cell in column c mod 16 of row c div 16.
+inline constexpr int kEventChipIconSize = 30;
+inline constexpr int kEventChipColumns = 16;
+inline constexpr int kEventChipRows = 5;
+
 // The last chip that stands for a control command.
 inline constexpr int kLastCommandChip = 21;
 // The chip of the delete tool.

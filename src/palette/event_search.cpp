@@ -6,10 +6,12 @@
 #include "palette/palette_strip.h"
 #include "palette/search_buttons.h"
 #include "state/byte_text.h"
+#include "state/element_pool.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
 #include "state/popup_life.h"
 #include "state/script_view.h"
+#include "state/selected_event.h"
 
 #include <algorithm>
 #include <string>
@@ -17,21 +19,18 @@
 
 namespace {
 
-// Event ids of map events: map × 1000 + area × 200 + number.
-constexpr int kIdsPerMap = 1000, kIdsPerArea = 200, kAreas = 5;
 // Special-event slots that hold no script: 4 is unused, 5..9 are the
 // encounter groups.
-constexpr int kFirstNonScriptSlot = 4, kLastNonScriptSlot = 9;
+constexpr int kFirstNonScriptSlot = kSpecialEventRows[WorldEvents];
+constexpr int kLastNonScriptSlot = specialEventSlot(Companions, 0) - 1;
 
 // Element types the searches look into.
 constexpr int kMessageElement = 3;
 constexpr int kEventCallElement = 6;
 constexpr int kItemRemovalElement = 8;
-constexpr int kShopElement = 10;
 constexpr int kChoiceMessageElement = 16;
 constexpr int kItemConditionElement = 17;
 constexpr int kItemOfferElement = 29;
-constexpr int kEventControlElement = 30;
 constexpr int kItemChoiceElement = 31;
 constexpr int kNoticeElement = 47;
 // The item gain command, whose parameter is the scenario item.
@@ -46,8 +45,10 @@ constexpr int kItemListX = 350, kItemListY = 60;
 // The script of event id `id`; nothing for the ids without a script.
 std::string_view scriptOf(const MAIN& m, int id)
 {
-    if (id < kFirstSpecialEventId)
-        return m.midc(id / kIdsPerMap, (id / kIdsPerArea) % kAreas, id % kIdsPerArea);
+    if (id < kFirstSpecialEventId) {
+        const MapEventOfId e = mapEventOfId(id);
+        return m.midc(e.map, e.area, e.number);
+    }
     const int slot = id - kFirstSpecialEventId;
     if (slot >= kFirstNonScriptSlot && slot <= kLastNonScriptSlot)
         return {};
@@ -84,7 +85,7 @@ bool packedFieldsContain(std::string_view record, int start, int fields, std::st
 class Search {
 public:
     explicit Search(const MAIN& m)
-        : kind_(popupKind(m)), chip_(m.pal(0)), map_(m.mxy(0)), area_(m.pal(3)), number_(m.pal(4) + 10 * m.pal(1)),
+        : kind_(popupKind(m)), chip_(m.pal(0)), map_(m.mxy(0)), area_(m.pal(3)), number_(m.pal(4) + kMapEventsPerListPage * m.pal(1)),
           text_(m.aken), item_(m.akend), elements_(m.evea)
     {
     }

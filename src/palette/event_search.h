@@ -5,15 +5,12 @@
 // event, contain the search text, or use the chosen scenario item. The
 // search kind is the kind of the open result pop-up td(1).
 //
-// Every searchable event has an id: map event (map, area, number) is
-// map × 1000 + area × 200 + number (0..4999), special event slot s is 5000 + s
-// (5000..5003 world events, 5010..5019 companions, 5020..5027 world items).
+// Every searchable event has an id (state/event_ids.h).
+
+#include "state/event_ids.h"
 
 struct MAIN;
 
-// The first event id of the special events, and the last id of all.
-inline constexpr int kFirstSpecialEventId = 5000;
-inline constexpr int kLastEventId = 5027;
 // A page of the hit list gomi: at most 15 hits of three bytes, the event id
 // as a base-256 pair (high byte first), then its count of matching lines.
 inline constexpr int kSearchHitsPerPage = 15;

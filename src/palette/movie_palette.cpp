@@ -13,6 +13,7 @@
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
+#include "state/world_sizes.h"
 #include "tables/name_tables.h"
 #include "tables/value_stepper.h"
 
@@ -26,8 +27,6 @@ constexpr int kColumns = 15;
 constexpr int kPressWidth = kColumns * kCell, kPressHeight = 3 * kCell;
 constexpr int kIconsPerRow = 8;
 
-// The movie step types (pal(3)).
-constexpr int kActors = 30;
 // In a moves step: cell 30 the view scroll (miti(30, 0)), cell 31 the last
 // byte of the step (miti(30, 1)).
 constexpr int kViewScrollCell = 30, kMoveFlagCell = 31;
@@ -132,7 +131,7 @@ void drawChangeCount(MAIN& m, std::u8string_view help)
 void pressMove(MAIN& m, int p, int c, int r)
 {
     const bool shift = fnakey(m, 0);
-    if (p < kActors) {
+    if (p < kActorSlots) {
         if (shift) {
             m.miti(p, 0) = 0;
             return;
@@ -226,13 +225,13 @@ void drawMoviePalette(MAIN& m)
     switch (static_cast<StepType>(m.pal(3))) {
     case StepType::Scene: fnopalsub1(m, kntext(u8"0001020304053107"), 0, 7); break;
     case StepType::Actors:
-        fnopalsub1(m, {}, 0, kActors - 1);
+        fnopalsub1(m, {}, 0, kActorSlots - 1);
         m.offg(ScreenBuffer)
             .drawString(kntext(u8"『") + optionKeyName() + kntext(u8"』で配置人形の画像変更"), 20, 620);
         break;
     case StepType::Moves:
         m.pal(4) = kViewScrollCell;
-        fnopalsub1(m, {}, 0, kActors - 1);
+        fnopalsub1(m, {}, 0, kActorSlots - 1);
         fnopalsub1(m, kntext(u8"1617"), kViewScrollCell, kMoveFlagCell);
         if (m.miti(kStepFieldsColumn, 0) > 0)
             drawPiece(m, GFmvcBuffer, kChipCell * m.miti(kStepFieldsColumn, 0), kChipCell, 3, 593);
@@ -267,7 +266,7 @@ void pressMoviePalette(MAIN& m, int x, int y)
         }
         break;
     case StepType::Actors:
-        if (p < kActors) {
+        if (p < kActorSlots) {
             m.pal(4) = p;
             if (fnakey(m, 2)) {
                 m.td(2) = p;

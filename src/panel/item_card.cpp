@@ -14,7 +14,6 @@
 
 namespace {
 
-enum ItemKind : int { Tool = kToolKind, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 4 };
 
 constexpr int kPackedTextBytes = 100;
 constexpr int kAbilitySlots = 4;
@@ -22,7 +21,7 @@ constexpr int kAbilitySlots = 4;
 // Whether the value of this ability is picked from a list on the card.
 bool pickedFromList(int kind, int type)
 {
-    return abilityMaximum(kind, type) == kCpEffectMaximum || (kind == Accessory && type == kTechniqueType);
+    return abilityMaximum(kind, type) == kCpEffectMaximum || (kind == kAccessoryKind && type == kTechniqueType);
 }
 
 // The value that the card shows beside the price line.
@@ -30,7 +29,7 @@ int shownValue(const std::string& record, int kind, bool catalogue)
 {
     if (catalogue)
         return fncost2(record);
-    return kind == Tool ? 0 : byteAt(record, 9);
+    return kind == kToolKind ? 0 : byteAt(record, 9);
 }
 
 // The value text: weapons and armour always, the others only in the
@@ -40,13 +39,13 @@ void drawValue(Graphics& g, const std::string& record, int kind, bool catalogue,
     const int v = shownValue(record, kind, catalogue);
     if (v < 0)
         g.setColor(255, 0, 0);
-    if (kind == Tool && catalogue)
+    if (kind == kToolKind && catalogue)
         g.drawString(std::to_string(v), x + 170, y + 50);
-    else if (kind == Weapon)
+    else if (kind == kWeaponKind)
         g.drawString(kntext(u8"攻撃力") + std::to_string(v), x + 120, y + 50);
-    else if (kind == Armour)
+    else if (kind == kArmourKind)
         g.drawString(kntext(u8"防御力") + std::to_string(v), x + 120, y + 50);
-    else if ((kind == Accessory || kind == Scroll) && catalogue)
+    else if ((kind == kAccessoryKind || kind == kScrollKind) && catalogue)
         g.drawString(kntext(u8"許容量") + std::to_string(v), x + 120, y + 50);
     g.setColor(0, 0, 0);
 }
@@ -54,7 +53,7 @@ void drawValue(Graphics& g, const std::string& record, int kind, bool catalogue,
 // The rank row and the four ability rows with their icons and list buttons.
 void drawAbilityRows(MAIN& m, Graphics& g, const std::string& record, int kind, bool catalogue, int x, int y)
 {
-    const int rank = kind == Tool ? byteAt(record, 9) : byteAt(record, 4);
+    const int rank = kind == kToolKind ? byteAt(record, 9) : byteAt(record, 4);
     g.drawString(dataitemab(kind, 0, 100 + rank), x + 60, y + 50);
     for (int j = 1; j <= kAbilitySlots; ++j) {
         const int type = byteAt(record, 4 + j);
@@ -75,15 +74,15 @@ void drawItemFigures(MAIN& m, Graphics& g, const std::string& record, int x, int
 {
     const int kind = byteAt(record, 1);
     const bool catalogue = inScreenMode(m, ScreenMode::ItemCatalogueMode);
-    if (kind == Scroll) {
+    if (kind == kScrollKind) {
         g.drawString(kntext(u8"MP ") + std::to_string(fndataMP(piece(record, 5, 9))), x + 225, y + 26);
         const int sound = byteAt(record, 9) - 1;
         g.drawString(std::to_string(sound) + fnomainevname(0, sound), x + 225, y + 41);
     }
     g.drawString(std::to_string(pairAt255(record, 2)), x + 50, y + 26);
-    if (kind == Scroll)
+    if (kind == kScrollKind)
         g.drawString(kntext(u8"効果音：") + std::to_string(byteAt(record, 9) - 1), x + 110, y + 26);
-    else if (kind != Tool)
+    else if (kind != kToolKind)
         g.drawString(kntext(u8"強化：") + std::to_string(byteAt(record, 14)), x + 110, y + 26);
     drawValue(g, record, kind, catalogue, x, y);
     drawAbilityRows(m, g, record, kind, catalogue, x, y);
@@ -105,12 +104,12 @@ void fnomain2(MAIN& m, const std::string& record, int x, int y, int buffer)
     const std::string text = piece(record, kRecordNameByte, kPackedTextBytes);
     g.drawString(knmojid(text, 0), x + 25, y + 11);
     const int kind = byteAt(record, 1);
-    if (kind <= Scroll)
+    if (kind <= kScrollKind)
         drawItemFigures(m, g, record, x, y);
     const std::string line1 = knmojid(text, 1);
     g.drawString(line1, x + 5, y + 210);
     const std::string count1 = std::to_string(knmhan(line1, false));
-    if (kind <= Scroll) {
+    if (kind <= kScrollKind) {
         g.drawString(count1 + kntext(u8"文字"), x + 80, y + 195);
     } else {
         const std::string line2 = knmojid(text, 2);

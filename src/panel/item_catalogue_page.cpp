@@ -27,7 +27,6 @@
 
 namespace {
 
-enum ItemKind : int { Tool = kToolKind, Weapon = 1, Armour = 2, Accessory = 3, Scroll = 4 };
 
 constexpr int kCardTop = 50;
 constexpr int kListButtonLeft = 190;
@@ -45,26 +44,26 @@ struct AbilityFilter {
 };
 
 constexpr AbilityFilter kAbilityFilters[] = {
-    {Tool, 6, 7, 7},
+    {kToolKind, 6, 7, 7},
     // The tool's second CP ability steps through every effect; only its list
     // keeps to the effects a tool can hold, as the first ability's does.
-    {Tool, 11, 0, 7},
-    {Weapon, 2, 12, -1},
-    {Weapon, 3, 8, 2},
-    {Weapon, 14, 8, 2},
-    {Weapon, 5, 4, -1},
-    {Weapon, 11, 11, -1},
-    {Armour, 14, 8, 2},
-    {Armour, 6, 11, -1},
-    {Armour, 7, 11, -1},
-    {Armour, 8, 11, -1},
-    {Armour, 9, 10, 9},
-    {Armour, 11, 13, -1},
-    {Accessory, 4, 17, -1},
-    {Scroll, 10, 9, 0},
-    {Scroll, 11, 9, 0},
-    {Scroll, 12, 9, 0},
-    {Scroll, 13, 9, 0},
+    {kToolKind, 11, 0, 7},
+    {kWeaponKind, 2, 12, -1},
+    {kWeaponKind, 3, 8, 2},
+    {kWeaponKind, 14, 8, 2},
+    {kWeaponKind, 5, 4, -1},
+    {kWeaponKind, 11, 11, -1},
+    {kArmourKind, 14, 8, 2},
+    {kArmourKind, 6, 11, -1},
+    {kArmourKind, 7, 11, -1},
+    {kArmourKind, 8, 11, -1},
+    {kArmourKind, 9, 10, 9},
+    {kArmourKind, 11, 13, -1},
+    {kAccessoryKind, 4, 17, -1},
+    {kScrollKind, 10, 9, 0},
+    {kScrollKind, 11, 9, 0},
+    {kScrollKind, 12, 9, 0},
+    {kScrollKind, 13, 9, 0},
 };
 
 constexpr AbilityFilter kNoFilter = {-1, -1, 0, -1};
@@ -112,7 +111,7 @@ void drawUpgradeTable(MAIN& m, const std::string& record)
 
 void openNameEntry(MAIN& m, int kind, int i)
 {
-    const int limit = kind >= 5 ? 11 : kind == Scroll ? 7 : 8;
+    const int limit = kind >= 5 ? 11 : kind == kScrollKind ? 7 : 8;
     W2set(m, int(DialogMode::ItemNameEntry), 0, limit);
     showEntryField(m, 0, m.iname(kind, i));
 }
@@ -134,9 +133,9 @@ bool slotTakesIcon(int kind, int slot, int icon)
 {
     if (icon == kClearingAbilityIcon || slot <= 2)
         return true;
-    if (kind == Tool || kind == Scroll)
+    if (kind == kToolKind || kind == kScrollKind)
         return true;
-    return slot == 3 && (icon == 0 || icon == 14 || (icon == 4 && kind == Weapon));
+    return slot == 3 && (icon == 0 || icon == 14 || (icon == 4 && kind == kWeaponKind));
 }
 
 // The palette's icon becomes the slot's ability type; a once-per-item type
@@ -158,16 +157,16 @@ void setAbilityType(MAIN& m, int kind, int i, int slot)
             return;
         }
     m.itemD(kind, i, slot + 1) = type;
-    m.itemD(kind, i, slot + 6) = kind == Weapon && icon == 4 ? 1 : 0;
+    m.itemD(kind, i, slot + 6) = kind == kWeaponKind && icon == 4 ? 1 : 0;
 }
 
 // The scroll's sound list, the upgrade level, or a tool made whole again.
 void pressUpgradeOrSound(MAIN& m, int kind, int i)
 {
-    if (kind == Scroll) {
+    if (kind == kScrollKind) {
         m.td(2) = 0;
         openPopup(m, PopupKind::SoundForItemPopup, 85, 35, 30);
-    } else if (kind == Tool) {
+    } else if (kind == kToolKind) {
         m.itemD(kind, i, 1) = 0;
     } else {
         m.itemD(kind, i, 1) = kntas(m, m.itemD(kind, i, 1), 1, 0);
@@ -185,7 +184,7 @@ void pressRow(MAIN& m, int kind, int i, int r, int x)
         m.td(3) = r;
         m.td(4) = f.cpField;
         openPopup(m, PopupKind::CpForItemPopup, 60, 40, 50 + 30 * r);
-    } else if (x >= kListButtonLeft && kind == Accessory && type == kTechniqueType) {
+    } else if (x >= kListButtonLeft && kind == kAccessoryKind && type == kTechniqueType) {
         m.td(3) = r;
         openPopup(m, PopupKind::TechniqueForItemPopup, 110, 40, 50 + 30 * r);
     } else {
@@ -201,9 +200,9 @@ void drawItemCataloguePage(MAIN& m)
     const std::string record = fnitemN(m, selectedCatalogueItem(m));
     fnomain2(m, record, 480, kCardTop, ScreenBuffer);
     const int kind = m.pal(0);
-    if (within(kind, Weapon, Scroll))
+    if (within(kind, kWeaponKind, kScrollKind))
         drawCompatibilityTable(m, record);
-    if (within(kind, Weapon, Accessory))
+    if (within(kind, kWeaponKind, kAccessoryKind))
         drawUpgradeTable(m, record);
 }
 
@@ -213,8 +212,8 @@ void pressItemCataloguePage(MAIN& m, int x, int y)
     const int kind = m.pal(0), i = selectedCatalogueItem(m);
     if (!within(kind, 0, kItemKinds - 1) || !within(i, 0, kCatalogueItems - 1))
         return;
-    const bool figures = kind <= Scroll;
-    const int lastRowY = kind == Weapon || kind == Armour ? 199 : 229;
+    const bool figures = kind <= kScrollKind;
+    const int lastRowY = kind == kWeaponKind || kind == kArmourKind ? 199 : 229;
     if (within(x, 0, 219) && within(y, 50, 64))
         openNameEntry(m, kind, i);
     else if (within(x, 0, 219) && within(y, 230, 279))

@@ -7,6 +7,7 @@
 
 #include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
+#include "files/map_blocks.h"
 #include "files/value_checks.h"
 #include "map/map_view.h"
 #include "panel/script_area.h"
@@ -18,6 +19,7 @@
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_kinds.h"
+#include "state/selected_event.h"
 #include "state/world_sizes.h"
 #include "tables/value_references.h"
 
@@ -26,7 +28,6 @@
 
 namespace {
 
-constexpr int kRows = 10;        // events a list page
 constexpr int kRowHeight = 35;
 constexpr int kRowsTop = 100;    // the first row, panel and canvas y
 constexpr int kNameLimit = 8;
@@ -34,7 +35,7 @@ constexpr int kNameLimit = 8;
 constexpr int kViewMargin = 10;
 
 // The number of the selected event in its area.
-int selectedEvent(const MAIN& m) { return m.pal(4) + kRows * m.pal(1); }
+int listedEvent(const MAIN& m) { return m.pal(4) + kMapEventsPerListPage * m.pal(1); }
 
 bool allFlagsSet(const MAIN& m, int map, int area, int n)
 {
@@ -55,7 +56,7 @@ void openNameEntry(MAIN& m, int map, int area, int n)
 // in where the map allows it, at the map's edge otherwise.
 int originNear(const MAIN& m, int map, int cell)
 {
-    const int side = 30 * (m.wlg(map) + 1);
+    const int side = mapCellsASide(m.wlg(map));
     const int highest = std::max(0, std::min(side - viewCellsAcross(m), highestOrigin(m.mxy(6))));
     return std::clamp(cell - kViewMargin, 0, highest);
 }
@@ -75,7 +76,7 @@ void pressRow(MAIN& m, int x, int y)
 {
     m.pal(4) = (y - kRowsTop) / kRowHeight;
     m.pal(5) = 0;
-    const int map = m.mxy(0), area = m.pal(3), n = selectedEvent(m);
+    const int map = m.mxy(0), area = m.pal(3), n = listedEvent(m);
     if (fnakey(m, 0)) {
         m.mida(map, area, n, 1) = kNotPlaced;
     } else if (fnakey(m, 2)) {
@@ -104,7 +105,7 @@ std::string positionText(const MAIN& m, int map, int area, int k)
 void drawMapEventsPage(MAIN& m)
 {
     Graphics& g = m.offg(ScreenBuffer);
-    const int map = m.mxy(0), area = m.pal(3), n = selectedEvent(m);
+    const int map = m.mxy(0), area = m.pal(3), n = listedEvent(m);
     const std::string script = editedScript(m);
     g.drawPicture(m.offp(gfEVENTBuffer), 480, 50);
     drawScriptAreaBoxes(m, script);
@@ -112,8 +113,8 @@ void drawMapEventsPage(MAIN& m)
     knakawaku(m, 480, kRowsTop + kRowHeight * m.pal(4), 149, 34, ScreenBuffer);
     knakawaku(m, 480 + 15 * (m.pal(1) % 10), 70 + 15 * (m.pal(1) / 10), 14, 14, ScreenBuffer);
     drawScriptPageIcons(m);
-    for (int i = 0; i < kRows; ++i) {
-        const int k = i + kRows * m.pal(1);
+    for (int i = 0; i < kMapEventsPerListPage; ++i) {
+        const int k = i + kMapEventsPerListPage * m.pal(1);
         const int top = kRowsTop + kRowHeight * i;
         g.drawString(std::to_string(k), 480, top + 15);
         g.drawString(positionText(m, map, area, k), 535, top + 12);
@@ -130,7 +131,7 @@ void drawMapEventsPage(MAIN& m)
 // Flags, the all-flags cell, area, list page, row, then the script area.
 void pressMapEventsPage(MAIN& m, int x, int y)
 {
-    const int map = m.mxy(0), n = selectedEvent(m);
+    const int map = m.mxy(0), n = listedEvent(m);
     if (within(x, 190, 349) && within(y, 385, 444)) {
         const int p = (x - 190) / 20 + 8 * ((y - 385) / 30);
         m.mids(map, m.pal(3), n, p) = !m.mids(map, m.pal(3), n, p);

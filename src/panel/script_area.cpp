@@ -7,6 +7,7 @@
 #include "files/file_actions.h"
 #include "render/buffers.h"
 #include "render/chip_cell.h"
+#include "render/sheet_pieces.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
@@ -86,8 +87,10 @@ void drawScriptPageIcons(MAIN& m)
 {
     Graphics& g = m.offg(ScreenBuffer);
     const Picture& iroiro = m.offp(GFiroiroBuffer);
-    g.drawPicture(iroiro, kIconLeft, kScriptPreviousPageTop, kIconSize, kIconSize, 168, 24, kIconSize, kIconSize);
-    g.drawPicture(iroiro, kIconLeft, kScriptNextPageTop, kIconSize, kIconSize, 120, 24, kIconSize, kIconSize);
+    g.drawPicture(iroiro, kIconLeft, kScriptPreviousPageTop, kIconSize, kIconSize, kUpArrowPiece.x, kUpArrowPiece.y, kIconSize,
+                  kIconSize);
+    g.drawPicture(iroiro, kIconLeft, kScriptNextPageTop, kIconSize, kIconSize, kDownArrowPiece.x, kDownArrowPiece.y,
+                  kIconSize, kIconSize);
 }
 
 // The event list renderer draws page pal(5) at the panel's script rows.

@@ -7,6 +7,7 @@
 
 #include "dialog/entry_dialog.h"
 #include "dialog/entry_modes.h"
+#include "files/map_blocks.h"
 #include "files/value_checks.h"
 #include "panel/encyclopedia_box.h"
 #include "render/terrain_renderer.h"
@@ -60,7 +61,7 @@ void drawMapSizes(MAIN& m)
     Graphics& g = m.offg(ScreenBuffer);
     for (int i = 0; i < kMaps; ++i) {
         g.drawRect(500, 218, 100, 15 * (i + 1));
-        g.drawString(kntext(u8"No") + std::to_string(i) + kntext(u8"　×") + std::to_string((m.wlg(i) + 1) * 30),
+        g.drawString(kntext(u8"No") + std::to_string(i) + kntext(u8"　×") + std::to_string(mapCellsASide(m.wlg(i))),
                      510, 230 + 15 * i);
     }
 }

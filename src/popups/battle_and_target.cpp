@@ -4,6 +4,7 @@
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "state/byte_text.h"
+#include "state/element_pool.h"
 #include "state/main_state.h"
 #include "state/popup_life.h"
 #include "state/world_sizes.h"
@@ -45,7 +46,6 @@ constexpr PopupBox kBattleEnter{80, 210, 50, 20};
 // The element: type and two line targets, seven settings from byte 4, the
 // text's length at byte 11 and the text, then the last three settings.
 constexpr int kHeadBytes = 3;
-constexpr int kTextLengthByte = 11;
 
 constexpr PopupBox kTargetFields{5, 5, 210, 30};
 constexpr int kFieldWidth = 70;
@@ -82,12 +82,12 @@ void confirmBattle(MAIN& m)
     const int target = m.td(2);
     if (editableElement(m, target)) {
         const std::string& old = m.evea(target);
-        const int length = byteAt(old, kTextLengthByte);
+        const int length = byteAt(old, kBattleTextLengthByte);
         std::string record = piece(old, 1, kHeadBytes);
         record.resize(kHeadBytes, '\0');
         for (int r = Monster; r <= LastCp; ++r)
             record += oneByte(m.td1(r));
-        std::string text = piece(old, kTextLengthByte + 1, length);
+        std::string text = piece(old, kBattleTextLengthByte + 1, length);
         text.resize(std::size_t(length), '\0');
         record += oneByte(length) + text;
         for (int r = TurnLimit; r <= SecondMusic; ++r)

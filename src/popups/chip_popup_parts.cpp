@@ -1,17 +1,10 @@
 #include "popups/chip_popup_parts.h"
 
 #include "popups/pick_targets.h"
+#include "render/chip_cell.h"
 #include "render/primitives.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
-
-namespace {
-
-constexpr int kPageWidth = 480;
-constexpr int kPageHeight = 120;
-constexpr int kBodyInset = 5;
-
-} // namespace
 
 // Covers what the press would refuse with the window's own grey.
 void popupGreyOut(MAIN& m, PopupBox r)
@@ -40,8 +33,8 @@ void copyIntoSheetPage(MAIN& m, int sheet, int sx, int sy, int w, int h, int dx,
 void showSheetPage(MAIN& m)
 {
     m.offg(PopupLayerBuffer)
-        .drawPicture(m.offp(SheetPageBuffer), m.awn(0) + kBodyInset, m.awn(1) + kBodyInset, kPageWidth, kPageHeight, 0,
-                     0, kPageWidth, kPageHeight);
+        .drawPicture(m.offp(SheetPageBuffer), m.awn(0) + kSheetPageBox.x, m.awn(1) + kSheetPageBox.y, kSheetPageWidth, kSheetPageHeight, 0,
+                     0, kSheetPageWidth, kSheetPageHeight);
 }
 
 // Filled up to the byte before `position`, then written over.

@@ -6,6 +6,7 @@
 // writes into the records that these pop-ups edit.
 
 #include "popups/popup_widgets.h"
+#include "render/chip_cell.h"
 
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ constexpr bool confirms(PopupBox box, int x, int y) { return x == kEnterPress ||
 // buffer, cleared to see-through white first, and the whole page is then
 // shown five pixels inside the pop-up's corner in one copy.
 void clearSheetPage(MAIN& m);
+// Where the page stands in the pop-up, and the page buttons below it.
+inline constexpr PopupBox kSheetPageBox{5, 5, kSheetPageWidth, kSheetPageHeight};
+inline constexpr PopupBox kSheetNextPageButton{5, 130, kChipCell, kChipCell};
+inline constexpr PopupBox kSheetPreviousPageButton{53, 130, kChipCell, kChipCell};
 void copyIntoSheetPage(MAIN& m, int sheet, int sx, int sy, int w, int h, int dx, int dy);
 void showSheetPage(MAIN& m);
 

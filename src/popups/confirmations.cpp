@@ -4,6 +4,7 @@
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "state/byte_text.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "state/world_sizes.h"
 
@@ -11,8 +12,7 @@ namespace {
 
 // A copy of a catalogue item takes the name, the numbers 0..10 and the comment.
 constexpr int kCopiedFields = 11;
-constexpr int kCatalogueRowsPerPage = 25;
-constexpr int kLibraryPages = 4;
+constexpr int kLibraryPages = kLibraryItems / kItemsPerPage;
 
 constexpr int kCopyAllEnterX = 50;
 constexpr int kCopyAllEnterY = 25;
@@ -84,13 +84,13 @@ bool pressCopyItem(MAIN& m, int x, int y)
             return false;
         }
     const int kind = m.pal(0);
-    const int target = m.pal(1) * kCatalogueRowsPerPage + m.td(2);
+    const int target = m.pal(1) * kItemsPerPage + m.td(2);
     if (!within(kind, 0, kItemKinds - 1) || !within(target, 0, kCatalogueItems - 1) ||
         !within(m.td(3), 0, kLibraryPages - 1))
         return false;
-    for (int row = 0; row < kItemPanelRows; ++row)
+    for (int row = 0; row < kItemsPerPage; ++row)
         if (panelRow(row).contains(x, y)) {
-            copyCatalogueItem(m, kind, kFirstLibraryItem + kCatalogueRowsPerPage * m.td(3) + row, target);
+            copyCatalogueItem(m, kind, kFirstLibraryItem + kItemsPerPage * m.td(3) + row, target);
             m.td(1) = 0;
             return false;
         }

@@ -8,6 +8,7 @@
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
 #include "tables/cp_effects.h"
+#include "tables/cp_kinds.h"
 #include "tables/cp_labels.h"
 #include "tables/value_references.h"
 
@@ -35,7 +36,7 @@ constexpr ListGrid kBranchOperationGrid{5, 20, 120};
 constexpr int kBranchOperations = 95;
 constexpr ListGrid kClearOperationGrid{3, 20, 120};
 constexpr int kClearOperations = 47;
-constexpr int kLastCpKind = 44;
+constexpr int kLastCpKind = kCpKinds - 1;
 constexpr int kMinusGroup = 45;
 // The CP branch element holds its operation in byte 6.
 constexpr int kBranchOperationByte = 6;

@@ -1,5 +1,6 @@
 #include "popups/encyclopedia_data.h"
 
+#include "panel/encyclopedia_box.h"
 #include "popups/popup_widgets.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
@@ -20,7 +21,7 @@ constexpr PopupBox kConfirmBox{5, 265, 100, 30};
 // Entries: two columns of ten rows from (5, 55), each an item cell and a
 // count cell; a column is 250 pixels wide, its item part the first 200.
 constexpr int kEntriesPerTab = 20;
-constexpr int kLastEntry = 99;
+constexpr int kLastEntry = kMostEncyclopediaEntries - 1;
 constexpr int kColumnWidth = 250;
 constexpr int kItemPart = 200;
 constexpr PopupBox kEntryArea{5, 55, 500, 200};

@@ -6,6 +6,7 @@
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "render/chip_cell.h"
+#include "render/sheet_pieces.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
@@ -30,25 +31,18 @@ struct PickerSheet {
 };
 
 constexpr PickerSheet kSheets[] = {
-    {GFOBJBuffer, 12, 5, 64, 0, u8"動かないオブジェ("},
-    {GFNPCdBuffer, 14, 5, 73, 2000, u8"動く人("},
-    {GFNPCdBuffer, 14, 5, 73, 6000, u8"動かない人("},
-    {GFOBJ2Buffer, 0, 3, 3, 1500, u8"動くオブジェ("},
+    {GFOBJBuffer, kLastObjectPage, 5, sheetCellRows(GFOBJBuffer), 0, u8"動かないオブジェ("},
+    {GFNPCdBuffer, 14, 5, sheetCellRows(GFNPCdBuffer), 2000, u8"動く人("},
+    {GFNPCdBuffer, 14, 5, sheetCellRows(GFNPCdBuffer), 6000, u8"動かない人("},
+    {GFOBJ2Buffer, 0, 3, sheetCellRows(GFOBJ2Buffer), 1500, u8"動くオブジェ("},
 };
 constexpr int kSheetCount = 4;
 constexpr int kMovingObjectSheet = 3;
 
-constexpr int kCellsPerRow = 20;
-constexpr int kRowsPerPage = 5;
-
-constexpr PopupBox kPage{5, 5, 480, 120};
-constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
 constexpr PopupBox kNextSheet{29, 130, kChipCell, kChipCell};
-constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
 constexpr PopupBox kPreviousSheet{77, 130, kChipCell, kChipCell};
 // The buttons' icons in GFiroiro, in the order of the buttons above.
-constexpr int kButtonIconsX[] = {120, 144, 168, 192};
-constexpr int kButtonIconY = 24;
+constexpr SheetPiece kButtonIcons[] = {kDownArrowPiece, kRightArrowPiece, kUpArrowPiece, kLeftArrowPiece};
 // The moving-object cells that no picker accepts (1540..1543), and the one
 // that the companion picker refuses too (1544).
 constexpr PopupBox kRefusedMovingObjects{5, 53, 4 * kChipCell, kChipCell};
@@ -119,9 +113,9 @@ void drawGraphicPicker(MAIN& m)
     if (const PickerSheet* sheet = shownSheet(m)) {
         clearSheetPage(m);
         for (int r = 0; r < sheet->rowsShown; ++r) {
-            const int sheetRow = kRowsPerPage * m.awn(4) + r;
+            const int sheetRow = kSheetPageRows * m.awn(4) + r;
             if (within(sheetRow, 0, sheet->sheetRows - 1))
-                copyIntoSheetPage(m, sheet->buffer, 0, kChipCell * sheetRow, kCellsPerRow * kChipCell, kChipCell, 0,
+                copyIntoSheetPage(m, sheet->buffer, 0, kChipCell * sheetRow, kSheetPageColumns * kChipCell, kChipCell, 0,
                                   kChipCell * r);
         }
         showSheetPage(m);
@@ -135,9 +129,9 @@ void drawGraphicPicker(MAIN& m)
                 popupGreyOut(m, kInvisibleEventCell);
         }
     }
-    const PopupBox buttons[] = {kNextPage, kNextSheet, kPreviousPage, kPreviousSheet};
+    const PopupBox buttons[] = {kSheetNextPageButton, kNextSheet, kSheetPreviousPageButton, kPreviousSheet};
     for (int i = 0; i < 4; ++i)
-        popupSheetPiece(m, GFiroiroBuffer, kButtonIconsX[i], kButtonIconY, kChipCell, kChipCell, buttons[i].x,
+        popupSheetPiece(m, GFiroiroBuffer, kButtonIcons[i].x, kButtonIcons[i].y, kChipCell, kChipCell, buttons[i].x,
                         buttons[i].y);
 }
 
@@ -146,11 +140,11 @@ void drawGraphicPicker(MAIN& m)
 bool pressGraphicPicker(MAIN& m, int x, int y)
 {
     const PickerSheet* sheet = shownSheet(m);
-    if (kPage.contains(x, y)) {
+    if (kSheetPageBox.contains(x, y)) {
         if (!sheet)
             return false;
-        const int c = (x - kPage.x) / kChipCell, r = (y - kPage.y) / kChipCell;
-        const int v = c + kCellsPerRow * r + 100 * m.awn(4) + sheet->firstCode;
+        const int c = (x - kSheetPageBox.x) / kChipCell, r = (y - kSheetPageBox.y) / kChipCell;
+        const int v = c + kSheetPageColumns * r + kSheetPageCells * m.awn(4) + sheet->firstCode;
         if (!datatips(m, 1, v))
             return false;
         writePicked(m, v);
@@ -161,9 +155,9 @@ bool pressGraphicPicker(MAIN& m, int x, int y)
     } else if (kPreviousSheet.contains(x, y)) {
         m.awn(5) = (m.awn(5) + kSheetCount - 1) % kSheetCount;
         m.awn(4) = 0;
-    } else if (kNextPage.contains(x, y) && sheet) {
+    } else if (kSheetNextPageButton.contains(x, y) && sheet) {
         m.awn(4) = m.awn(4) + 1 > sheet->lastPage ? 0 : m.awn(4) + 1;
-    } else if (kPreviousPage.contains(x, y) && sheet) {
+    } else if (kSheetPreviousPageButton.contains(x, y) && sheet) {
         m.awn(4) = m.awn(4) - 1 < 0 ? sheet->lastPage : m.awn(4) - 1;
     }
     return false;

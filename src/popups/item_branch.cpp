@@ -1,5 +1,6 @@
 #include "popups/item_branch.h"
 
+#include "events/element_frame.h"
 #include "items/item_kinds.h"
 #include "popups/chip_popup_parts.h"
 #include "popups/pick_targets.h"
@@ -18,7 +19,6 @@ namespace {
 // six triples from byte 7: kind, value low byte, value high byte.
 constexpr int kFirstTargetByte = 2;
 constexpr int kTargetBoxes = 5;
-constexpr int kLastLineTarget = 100; // 100: no line
 constexpr int kFirstTripleByte = 7;
 constexpr int kTriples = 6;
 constexpr int kLastKind = 16;
@@ -175,8 +175,9 @@ void drawItemBranch(MAIN& m)
 bool pressItemBranch(MAIN& m, int x, int y)
 {
     if (kTargets.contains(x, y)) {
+        // A target steps through the lines and then the value that names none.
         const int position = kFirstTargetByte + (y - kTargets.y) / kTargetHeight;
-        setWorkingByte(m, position, kntas(m, byteAt(m.gomi, position), kLastLineTarget, 0));
+        setWorkingByte(m, position, kntas(m, byteAt(m.gomi, position), kNoLine, 0));
     } else if (kKinds.contains(x, y)) {
         const int at = kindByte((y - kKinds.y) / kTripleHeight);
         setWorkingByte(m, at, kntas(m, byteAt(m.gomi, at), kLastKind, 0));

@@ -7,6 +7,7 @@
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "state/byte_text.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "state/modifiers.h"
 #include "state/popup_life.h"
@@ -16,15 +17,13 @@
 namespace {
 
 constexpr int kPages = 8;
-constexpr int kRowsPerPage = 25;
-constexpr int kScrollKind = 4;
 constexpr int kLongestComment = 255;
 
 // The catalogue panel stands 5 pixels right of the pop-up's corner and at its
 // top; its rows, tabs and page buttons are taken where the panel draws them.
 constexpr int kPanelLeft = 5;
 constexpr PopupBox kRows{kPanelLeft + kItemPanelRowLeft, kItemPanelRowTop, kItemPanelRowWidth,
-                         kItemPanelRowHeight * kItemPanelRows};
+                         kItemPanelRowHeight * kItemsPerPage};
 constexpr PopupBox kTabs{kPanelLeft, kItemPanelTabsTop, kItemPanelTabWidth * kItemKinds, kItemPanelTabHeight};
 constexpr PopupBox kPageButtons{kPanelLeft, kItemPanelButtonsTop, kItemPanelButtonWidth * kItemPanelButtonsPerRow,
                                 2 * kItemPanelButtonHeight};
@@ -32,8 +31,8 @@ constexpr PopupBox kPageButtons{kPanelLeft, kItemPanelButtonsTop, kItemPanelButt
 // The slot the pop-up was opened on, or -1 when the registers name none.
 int targetSlot(const MAIN& m)
 {
-    const int n = kRowsPerPage * m.pal(2) + m.td(2);
-    return within(m.td(2), 0, kRowsPerPage - 1) && within(n, 0, kScenarioItems - 1) ? n : -1;
+    const int n = kItemsPerPage * m.pal(2) + m.td(2);
+    return within(m.td(2), 0, kItemsPerPage - 1) && within(n, 0, kScenarioItems - 1) ? n : -1;
 }
 
 // Whether the slot holds an item of the kind shown: only then may it be
@@ -83,7 +82,7 @@ bool pressItemExchange(MAIN& m, int x, int y)
 {
     if (kRows.contains(x, y)) {
         const bool catalogueShown = within(m.pal(0), 0, kItemKinds - 1) && within(m.pal(1), 0, kPages - 1);
-        const int i = kRowsPerPage * m.pal(1) + (y - kRows.y) / kItemPanelRowHeight;
+        const int i = kItemsPerPage * m.pal(1) + (y - kRows.y) / kItemPanelRowHeight;
         if (!catalogueShown || targetSlot(m) < 0) {
             fnkoukaon(m, SoundEffect::Refusal);
         } else if (fnakey(m, 1)) {

@@ -1,6 +1,7 @@
 #include "popups/look_and_card.h"
 
 #include "map/look_around.h"
+#include "map/scenario_item_list.h"
 #include "panel/item_card.h"
 #include "popups/chip_popup_parts.h"
 #include "popups/pick_targets.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-constexpr int kReach = 6;        // cells on each side of the centre
-constexpr int kSpan = 2 * kReach; // the window's extent past its first cell
+constexpr int kSpan = 2 * kLookReach; // the window's extent past its first cell
 
 constexpr PopupBox kEventPageButton{5, 320, 30, 30};
 constexpr int kPageButtonSheetX = 250; // the map bar's event page button
@@ -26,9 +26,7 @@ constexpr int kPageButtonSheetY = 10;
 constexpr PopupBox kEnter{255, 325, 50, 20};
 // The marker of the centre cell in GFnorimono.
 constexpr int kMarkerSheetX = 168;
-constexpr int kCentre = 5 + kChipCell * kReach; // the centre cell's corner
-
-constexpr int kListPageItems = 25;
+constexpr int kCentre = 5 + kChipCell * kLookReach; // the centre cell's corner
 
 } // namespace
 
@@ -40,7 +38,7 @@ void drawLookAround(MAIN& m)
         for (int r = 0; r <= kSpan; ++r)
             for (int k = 0; k <= kSpan; ++k)
                 fnpatu3(m, k, r);
-        const int c0 = m.td(2) - kReach, r0 = m.td(3) - kReach;
+        const int c0 = m.td(2) - kLookReach, r0 = m.td(3) - kLookReach;
         fnpatuigf2(m, c0, r0, kSpan, kSpan, m.awn(0) + 5 - kChipCell * c0, m.awn(1) + 5 - kChipCell * r0);
     }
     m.offg(CellScratchBuffer)
@@ -69,8 +67,8 @@ bool pressLookAround(MAIN& m, int x, int y)
 // outside the list or an empty slot shows an empty window.
 void drawItemDetail(MAIN& m)
 {
-    const int n = kListPageItems * m.pal(2) + m.td(2);
-    if (!within(m.td(2), 0, kListPageItems - 1) || !within(n, 0, kScenarioItems - 1) || m.mitem(n).empty())
+    const int n = kItemRowsPerPage * m.pal(2) + m.td(2);
+    if (!within(m.td(2), 0, kItemRowsPerPage - 1) || !within(n, 0, kScenarioItems - 1) || m.mitem(n).empty())
         return;
     fnomain2(m, m.mitem(n), m.awn(0) + 5, m.awn(1) + 5, PopupLayerBuffer);
 }

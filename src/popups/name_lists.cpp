@@ -4,6 +4,7 @@
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "render/chip_cell.h"
+#include "render/sheet_pieces.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/popup_kinds.h"
@@ -80,8 +81,7 @@ constexpr NameKind kKinds[] = {
 // A spotlight of the movie step shows only while its effect field is 0.
 constexpr int kMovieEffectField = 5;
 // The switch's picture: the list switch piece of GFiroiro.
-constexpr int kSwitchPieceX = 168;
-constexpr int kSwitchPieceY = 24;
+constexpr SheetPiece kSwitchPiece = kUpArrowPiece;
 constexpr int kSwitchLabelX = 58;
 // The switch between the wait and the transition list, left on its row.
 constexpr PopupBox switchButton(int row) { return {30, row, kChipCell, kChipCell}; }
@@ -191,7 +191,7 @@ void drawNameList(MAIN& m)
     if (list.id == ListId::Sounds)
         drawPageWidget(m, kSoundPageRow, std::to_string(m.td(2) + 1) + kntext(u8"/3"));
     if (k->switchRow != kNoRow) {
-        popupSheetPiece(m, GFiroiroBuffer, kSwitchPieceX, kSwitchPieceY, kChipCell, kChipCell, 30, k->switchRow);
+        popupSheetPiece(m, GFiroiroBuffer, kSwitchPiece.x, kSwitchPiece.y, kChipCell, kChipCell, 30, k->switchRow);
         popupText(m, kntext(k->kind == K::WaitForMoviePopup ? u8"画面更新へ" : u8"waitへ"), kSwitchLabelX,
                   k->switchRow + 15);
     }

@@ -7,6 +7,7 @@
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "render/chip_cell.h"
+#include "render/sheet_pieces.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 #include "state/movie_steps.h"
@@ -15,18 +16,7 @@
 
 namespace {
 
-constexpr int kCellsPerRow = 20;
-constexpr int kRowsPerPage = 5;
-constexpr int kObjectSheetRows = 64;
-constexpr int kLastObjectPage = 12;
-
-constexpr PopupBox kObjectPage{5, 5, 480, 120};
-constexpr PopupBox kNextPage{5, 130, kChipCell, kChipCell};
-constexpr PopupBox kPreviousPage{53, 130, kChipCell, kChipCell};
-constexpr int kNextIconX = 120;
-constexpr int kPreviousIconX = 168;
-constexpr int kIconY = 24;
-
+constexpr int kObjectSheetRows = sheetCellRows(GFOBJBuffer);
 
 // A move picker: its icons' piece of a sheet, laid at (5, 5), is also the
 // area that a press picks in.
@@ -62,23 +52,23 @@ constexpr PopupBox stripArea(const IconStrip& s) { return {5, 5, s.w, s.h}; }
 void drawObjectPicker(MAIN& m)
 {
     clearSheetPage(m);
-    for (int r = 0; r < kRowsPerPage; ++r) {
-        const int sheetRow = kRowsPerPage * m.awn(4) + r;
+    for (int r = 0; r < kSheetPageRows; ++r) {
+        const int sheetRow = kSheetPageRows * m.awn(4) + r;
         if (within(sheetRow, 0, kObjectSheetRows - 1))
-            copyIntoSheetPage(m, GFOBJBuffer, 0, kChipCell * sheetRow, kCellsPerRow * kChipCell, kChipCell, 0,
+            copyIntoSheetPage(m, GFOBJBuffer, 0, kChipCell * sheetRow, kSheetPageColumns * kChipCell, kChipCell, 0,
                               kChipCell * r);
     }
     showSheetPage(m);
-    popupSheetPiece(m, GFiroiroBuffer, kNextIconX, kIconY, kChipCell, kChipCell, kNextPage.x, kNextPage.y);
-    popupSheetPiece(m, GFiroiroBuffer, kPreviousIconX, kIconY, kChipCell, kChipCell, kPreviousPage.x, kPreviousPage.y);
+    popupSheetPiece(m, GFiroiroBuffer, kDownArrowPiece.x, kDownArrowPiece.y, kChipCell, kChipCell, kSheetNextPageButton.x, kSheetNextPageButton.y);
+    popupSheetPiece(m, GFiroiroBuffer, kUpArrowPiece.x, kUpArrowPiece.y, kChipCell, kChipCell, kSheetPreviousPageButton.x, kSheetPreviousPageButton.y);
 }
 
 // An object the editor may use is written at once and closes the picker;
 // the page buttons go round.
 bool pressObjectPicker(MAIN& m, int x, int y)
 {
-    if (kObjectPage.contains(x, y)) {
-        const int code = (x - 5) / kChipCell + kCellsPerRow * ((y - 5) / kChipCell) + 100 * m.awn(4) + 1;
+    if (kSheetPageBox.contains(x, y)) {
+        const int code = (x - 5) / kChipCell + kSheetPageColumns * ((y - 5) / kChipCell) + kSheetPageCells * m.awn(4) + 1;
         if (!datatips(m, 1, code - 1))
             return false;
         if (popupOpen(m, PopupKind::ObjectSheetPopup)) {
@@ -89,9 +79,9 @@ bool pressObjectPicker(MAIN& m, int x, int y)
                 m.miti(c, r) = code + 1; // 0 and 1 are the stage's own: no change, removed
         }
         closePopup(m);
-    } else if (kNextPage.contains(x, y)) {
+    } else if (kSheetNextPageButton.contains(x, y)) {
         m.awn(4) = m.awn(4) + 1 > kLastObjectPage ? 0 : m.awn(4) + 1;
-    } else if (kPreviousPage.contains(x, y)) {
+    } else if (kSheetPreviousPageButton.contains(x, y)) {
         m.awn(4) = m.awn(4) - 1 < 0 ? kLastObjectPage : m.awn(4) - 1;
     }
     return false;

@@ -1,15 +1,10 @@
 #include "popups/pick_targets.h"
 
 #include "state/byte_text.h"
+#include "state/catalogue_selection.h"
 #include "state/main_state.h"
 #include "state/selected_event.h"
 #include "state/world_sizes.h"
-
-namespace {
-
-constexpr int kCatalogueRowsPerPage = 25;
-
-} // namespace
 
 // Only an existing byte is replaced: a pick never lengthens a script.
 void setEditedScriptByte(MAIN& m, int position, int value)
@@ -36,7 +31,7 @@ void setElementByte(MAIN& m, int slot, int position, int value)
 // The item card shows catalogue item pal(1) × 25 + pal(2) of kind pal(0).
 void setCardItemField(MAIN& m, int field, int value)
 {
-    const int kind = m.pal(0), item = m.pal(1) * kCatalogueRowsPerPage + m.pal(2);
+    const int kind = m.pal(0), item = m.pal(1) * kItemsPerPage + m.pal(2);
     if (!within(kind, 0, kItemKinds - 1) || !within(item, 0, kCatalogueItems + kLibraryItems - 1) ||
         !within(field, 0, 12))
         return;

@@ -1,5 +1,6 @@
 #include "popups/picture_composition.h"
 
+#include "events/composition_record.h"
 #include "map/map_view.h"
 #include "popups/popup_widgets.h"
 #include "render/chip_cell.h"
@@ -13,14 +14,8 @@
 
 namespace {
 
-constexpr int kLayers = 5;
-constexpr int kValuesPerLayer = 20;
-// Where value n of a layer stands in td1.
-constexpr int valueAt(int layer, int n) { return kValuesPerLayer * layer + n; }
-
 // Layer kinds: 0 none, 1 a map excerpt, 2..7 the erasing shapes 0..5,
 // 8..85 the coloured shapes, 13 colours each.
-constexpr int kMapExcerpt = 1;
 constexpr int kFirstErasing = 2;
 constexpr int kFirstColoured = 8;
 constexpr int kColours = 13;
@@ -31,7 +26,7 @@ constexpr int kShapes = 6;
 
 // The map excerpt's values and their stepper limits (values 10..14 on the
 // upper line, 15..18 on the lower).
-constexpr int kMapValue = 10, kSourceX = 11, kSourceY = 12, kLayerView = 13, kEventPage = 14;
+constexpr int kMapValue = kFirstExcerptEntry, kSourceX = 11, kSourceY = 12, kLayerView = 13, kEventPage = 14;
 constexpr int kTargetX = 15, kTargetY = 16, kWidth = 17, kHeight = 18;
 // A layer view or event page value is 0 for none, else the layer or page + 1.
 constexpr int kLayerViews = kMapLayers + 1;
@@ -55,10 +50,7 @@ constexpr PopupBox excerptCell(int layer, int j, bool lower)
 {
     return {50 + 50 * j, rowTop(layer) + (lower ? 20 : 0), 50, 20};
 }
-constexpr PopupBox kRows{10, 321, 340, 40 * kLayers};
-
-// The element: its type, then 13 bytes a layer.
-constexpr int kElementType = 42;
+constexpr PopupBox kRows{10, 321, 340, 40 * kCompositionLayers};
 
 // Whether kind k paints or erases a shape.
 bool isShape(int k) { return k >= kFirstErasing && k <= kLastKind; }
@@ -80,7 +72,7 @@ std::string characters(std::u8string_view literal, int first, int count)
 // view and the event page; the lower: target column and row, width, height.
 void drawExcerptRow(MAIN& m, int layer, int T)
 {
-    auto v = [&](int n) { return m.td1(valueAt(layer, n)); };
+    auto v = [&](int n) { return m.td1(compositionEntry(layer, n)); };
     popupText(m, kntext(u8"MAP"), 15, T + 15);
     for (int j = 0; j < 5; ++j)
         popupOutline(m, excerptCell(layer, j, false));
@@ -112,7 +104,7 @@ void drawShapeRow(MAIN& m, int layer, int k, int T)
     for (int j = 0; j < n; ++j) {
         popupOutline(m, shapeCell(layer, j));
         const char8_t* label = n == 4 ? kBoxLabels[j] : kPointLabels[j];
-        popupText(m, kntext(label) + std::to_string(m.td1(valueAt(layer, 1 + j))), 55 + 50 * j, T + 15);
+        popupText(m, kntext(label) + std::to_string(m.td1(compositionEntry(layer, 1 + j))), 55 + 50 * j, T + 15);
     }
 }
 
@@ -122,7 +114,7 @@ void drawShapeRow(MAIN& m, int layer, int k, int T)
 // such values) is left out and borrows nothing.
 void previewExcerpt(MAIN& m, int layer)
 {
-    auto v = [&](int n) { return m.td1(valueAt(layer, n)); };
+    auto v = [&](int n) { return m.td1(compositionEntry(layer, n)); };
     const int map = v(kMapValue), view = v(kLayerView), page = v(kEventPage);
     if (map < 0 || map >= kMaps || page < 0 || page > kEventPages || view < 0)
         return;
@@ -151,7 +143,7 @@ void previewExcerpt(MAIN& m, int layer)
 // erasing one), then laid over the pop-up from the area's corner.
 void previewShape(MAIN& m, int layer, int k)
 {
-    auto v = [&](int n) { return m.td1(valueAt(layer, n)); };
+    auto v = [&](int n) { return m.td1(compositionEntry(layer, n)); };
     fnover4(m, isErasing(k) ? -1 : colourOf(k));
     Graphics& g = m.offg(OverlayBuffer);
     switch (shapeOf(k)) {
@@ -183,9 +175,9 @@ void previewShape(MAIN& m, int layer, int k)
 // Layer 0 first, each over the ones before it.
 void drawPreview(MAIN& m)
 {
-    for (int layer = 0; layer < kLayers; ++layer) {
-        const int k = m.td1(valueAt(layer, 0));
-        if (k == kMapExcerpt)
+    for (int layer = 0; layer < kCompositionLayers; ++layer) {
+        const int k = m.td1(compositionEntry(layer, 0));
+        if (k == kMapExcerptLayer)
             previewExcerpt(m, layer);
         else if (isShape(k))
             previewShape(m, layer, k);
@@ -196,18 +188,18 @@ void drawPreview(MAIN& m)
 // A press on value cell j of a layer's row steps the value the cell shows.
 void stepValue(MAIN& m, int layer, int x, int y)
 {
-    const int k = m.td1(valueAt(layer, 0));
+    const int k = m.td1(compositionEntry(layer, 0));
     for (int j = 0; j < kShapes; ++j) {
-        if (k == kMapExcerpt) {
+        if (k == kMapExcerptLayer) {
             if (j < 5 && excerptCell(layer, j, false).contains(x, y)) {
-                int& value = m.td1(valueAt(layer, kMapValue + j));
+                int& value = m.td1(compositionEntry(layer, kMapValue + j));
                 value = kntas(m, value, kUpperLimits[j], 0);
             } else if (j < 4 && excerptCell(layer, j, true).contains(x, y)) {
-                int& value = m.td1(valueAt(layer, kTargetX + j));
+                int& value = m.td1(compositionEntry(layer, kTargetX + j));
                 value = kntas(m, value, kLowerLimit, 0);
             }
         } else if (isShape(k) && j < shapeValues(k) && shapeCell(layer, j).contains(x, y)) {
-            int& value = m.td1(valueAt(layer, 1 + j));
+            int& value = m.td1(compositionEntry(layer, 1 + j));
             value = kntas(m, value, kShapeLimit, 0);
         }
     }
@@ -221,17 +213,17 @@ void writeBack(MAIN& m)
     const int slot = m.td(2);
     if (slot < 0 || slot >= kWorldElements || m.evea(slot).empty())
         return;
-    std::string record = oneByte(kElementType);
-    for (int layer = 0; layer < kLayers; ++layer) {
-        const int k = m.td1(valueAt(layer, 0));
+    std::string record = oneByte(kCompositionElementType);
+    for (int layer = 0; layer < kCompositionLayers; ++layer) {
+        const int k = m.td1(compositionEntry(layer, 0));
         record += oneByte(k);
-        if (k == kMapExcerpt) {
+        if (k == kMapExcerptLayer) {
             for (int n = kMapValue; n <= kHeight; ++n)
-                record += oneByte(m.td1(valueAt(layer, n)));
+                record += oneByte(m.td1(compositionEntry(layer, n)));
             record += std::string(3, '\0');
         } else {
-            for (int n = 1; n <= 6; ++n)
-                record += pair256(m.td1(valueAt(layer, n)));
+            for (int n = 1; n <= kShapeValues; ++n)
+                record += pair256(m.td1(compositionEntry(layer, n)));
         }
     }
     m.evea(slot) = record;
@@ -247,13 +239,13 @@ void drawPictureComposition(MAIN& m)
     popupFill(m, kArea);
     g.setColor(0, 0, 0);
     drawEnterButton(m, kEnterX, kEnterY);
-    for (int layer = 0; layer < kLayers; ++layer) {
+    for (int layer = 0; layer < kCompositionLayers; ++layer) {
         const int T = rowTop(layer);
-        const int k = m.td1(valueAt(layer, 0));
+        const int k = m.td1(compositionEntry(layer, 0));
         popupOutline(m, kindBox(layer));
         if (k == 0)
             popupText(m, kntext(u8"なし"), 15, T + 15);
-        else if (k == kMapExcerpt)
+        else if (k == kMapExcerptLayer)
             drawExcerptRow(m, layer, T);
         else if (isShape(k))
             drawShapeRow(m, layer, k, T);
@@ -274,7 +266,7 @@ bool pressPictureComposition(MAIN& m, int x, int y)
         return false;
     const int layer = (y - kRows.y) / 40;
     if (kindBox(layer).contains(x, y)) {
-        int& kind = m.td1(valueAt(layer, 0));
+        int& kind = m.td1(compositionEntry(layer, 0));
         kind = kntas(m, kind, kLastKind, 0);
     } else {
         stepValue(m, layer, x, y);

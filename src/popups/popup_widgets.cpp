@@ -3,6 +3,7 @@
 #include "eventlist/event_list_page.h"
 #include "render/buffers.h"
 #include "render/primitives.h"
+#include "render/sheet_pieces.h"
 #include "state/byte_text.h"
 #include "state/main_state.h"
 
@@ -11,14 +12,10 @@
 namespace {
 
 // The 24 × 24 arrow pieces of GFiroiro that the pop-ups draw.
-struct SheetCell {
-    int x;
-    int y;
-};
-constexpr SheetCell kPreviousPageArrowPiece{192, 24};
-constexpr SheetCell kNextPageArrowPiece{144, 24};
-constexpr SheetCell kPreviewBackArrowPiece{168, 24};
-constexpr SheetCell kPreviewOnArrowPiece{120, 24};
+constexpr SheetPiece kPreviousPageArrowPiece = kLeftArrowPiece;
+constexpr SheetPiece kNextPageArrowPiece = kRightArrowPiece;
+constexpr SheetPiece kPreviewBackArrowPiece = kUpArrowPiece;
+constexpr SheetPiece kPreviewOnArrowPiece = kDownArrowPiece;
 
 // The preview's backdrop: a region of gfEVENT laid at a fixed canvas place.
 constexpr int kBackdropSheetX = 150;
@@ -32,7 +29,7 @@ constexpr int kBackdropCanvasY = 50;
 Graphics& layer(MAIN& m) { return m.offg(PopupLayerBuffer); }
 
 // An arrow piece of GFiroiro copied 1:1 into its box.
-void drawArrow(MAIN& m, SheetCell piece, PopupBox at)
+void drawArrow(MAIN& m, SheetPiece piece, PopupBox at)
 {
     popupSheetPiece(m, GFiroiroBuffer, piece.x, piece.y, at.w, at.h, at.x, at.y);
 }

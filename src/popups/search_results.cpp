@@ -6,8 +6,10 @@
 #include "render/chip_cell.h"
 #include "render/graphic_renderer.h"
 #include "state/byte_text.h"
+#include "state/event_ids.h"
 #include "state/main_state.h"
 #include "state/screen_modes.h"
+#include "state/selected_event.h"
 #include "state/special_events.h"
 #include "tables/value_references.h"
 
@@ -19,14 +21,11 @@ constexpr PopupBox hitRow(int row) { return {10, 35 + kRowHeight * row, 250, 35}
 constexpr PopupBox kGoButton{145, 570, 160, 20};
 constexpr int kPageRow = 570;
 
-// Event ids: map events below 5000 (map × 1000 + area × 200 + number), then
-// 5000 + the special event's slot: world events 0..3, companions 10..19,
-// world items 20..27.
-constexpr int kWorldEvents = 4;
-constexpr int kFirstCompanionSlot = 10;
-constexpr int kFirstWorldItemSlot = 20;
-constexpr int kLastSlot = 27;
-constexpr int kEventsPerListPage = 10;
+// The special events' slots by group.
+constexpr int kWorldEvents = kSpecialEventRows[WorldEvents];
+constexpr int kFirstCompanionSlot = specialEventSlot(Companions, 0);
+constexpr int kFirstWorldItemSlot = specialEventSlot(WorldItems, 0);
+constexpr int kLastSlot = kLastEventId - kFirstSpecialEventId;
 
 
 enum class HitKind { MapEvent, WorldEvent, Companion, WorldItem, None };
@@ -46,9 +45,10 @@ Hit decode(int id)
     const int slot = id - kFirstSpecialEventId;
     if (id >= 0 && id < kFirstSpecialEventId) {
         h.kind = HitKind::MapEvent;
-        h.map = id / 1000;
-        h.area = (id / 200) % 5;
-        h.number = id % 200;
+        const MapEventOfId e = mapEventOfId(id);
+        h.map = e.map;
+        h.area = e.area;
+        h.number = e.number;
     } else if (slot >= 0 && slot < kWorldEvents) {
         h.kind = HitKind::WorldEvent;
         h.index = slot;
@@ -149,14 +149,14 @@ void goToHit(MAIN& m, const Hit& h)
         m.pal(0) = palette;
         m.awn(10) = h.map;
         m.pal(3) = h.area;
-        m.pal(1) = h.number / kEventsPerListPage;
-        m.pal(4) = h.number % kEventsPerListPage;
+        m.pal(1) = h.number / kMapEventsPerListPage;
+        m.pal(4) = h.number % kMapEventsPerListPage;
     } else {
         fnmausmainsb(m, ScreenMode::SpecialEventsMode);
         m.pal(0) = palette;
         const int slot = h.id - kFirstSpecialEventId;
-        m.pal(2) = slot % 10;
-        m.pal(3) = slot / 10;
+        m.pal(2) = slot % kSlotsPerSpecialEventGroup;
+        m.pal(3) = slot / kSlotsPerSpecialEventGroup;
     }
     m.pal(5) = 0;
     m.td(1) = 0;

@@ -4,6 +4,7 @@
 #include "popups/pick_targets.h"
 #include "popups/popup_widgets.h"
 #include "state/byte_text.h"
+#include "state/element_pool.h"
 #include "state/main_state.h"
 #include "state/popup_life.h"
 #include "tables/value_stepper.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kGoodsSlots = 8;
 constexpr int kRateOffset = 9;
 constexpr int kLastRate = 46;
-constexpr int kShopElementType = 10;
-constexpr int kLineTargetByte = 11;
 
 constexpr PopupBox kTitle{5, 5, 240, 15};
 constexpr PopupBox kCountRow{5, 20, 240, 15};
@@ -57,10 +56,10 @@ void confirmShop(MAIN& m)
 {
     const int target = m.td(2);
     if (editableElement(m, target)) {
-        std::string record = oneByte(kShopElementType);
+        std::string record = oneByte(kShopElement);
         for (int i = 0; i <= kGoodsSlots; ++i)
             record += oneByte(m.td1(i));
-        record += oneByte(byteAt(m.evea(target), kLineTargetByte));
+        record += oneByte(byteAt(m.evea(target), kShopLineTargetByte));
         for (int i = 1; i <= kGoodsSlots; ++i)
             record += oneByte(m.td1(i + kRateOffset));
         m.evea(target) = record;

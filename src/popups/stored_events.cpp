@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kFileRows = 8;
 // The box of file row r.
 constexpr PopupBox fileRow(int row) { return {10, 35 + 35 * row, 250, 35}; }
 constexpr PopupBox kCopyRow{10, 350, 250, 35};
@@ -37,7 +36,7 @@ constexpr int kSourceFlags = 0, kSourceRecords = 2, kCopyGraphic = 4;
 constexpr int kSlotNumbers = 3;
 
 // Whether a file row, the temporary copy, or either is chosen.
-bool choseFile(const MAIN& m) { return m.td(4) >= 0 && m.td(4) < kFileRows; }
+bool choseFile(const MAIN& m) { return m.td(4) >= 0 && m.td(4) < kEventFilesPerPage; }
 bool choseCopy(const MAIN& m) { return m.td(4) == kCopyChoice; }
 bool chosen(const MAIN& m) { return choseFile(m) || choseCopy(m); }
 
@@ -88,7 +87,7 @@ void chooseTemporaryCopy(MAIN& m)
 // Only forward: past the last page the listing starts again from the first.
 void nextPage(MAIN& m)
 {
-    const int last = (m.td(2) - 1) / kFileRows;
+    const int last = (m.td(2) - 1) / kEventFilesPerPage;
     m.td(3) = m.td(3) >= last ? 0 : m.td(3) + 1;
     m.td(4) = -1;
     fnevsavset(m);
@@ -99,7 +98,7 @@ void nextPage(MAIN& m)
 // The rows, then the chosen source with its preview, flags and capacity.
 void drawStoredEvents(MAIN& m)
 {
-    for (int row = 0; row < kFileRows; ++row) {
+    for (int row = 0; row < kEventFilesPerPage; ++row) {
         popupOutline(m, fileRow(row));
         if (!m.efname(row, 0).empty())
             drawEntry(m, fileRow(row), m.efga(row), m.efname(row, 0), m.efname(row, 1));
@@ -122,14 +121,14 @@ void drawStoredEvents(MAIN& m)
         }
         drawPreviewArrows(m);
     }
-    if (m.td(2) > kFileRows)
-        drawOneArrowPageWidget(m, kPageRow, pageCounter(m.td(3), (m.td(2) - 1) / kFileRows + 1));
+    if (m.td(2) > kEventFilesPerPage)
+        drawOneArrowPageWidget(m, kPageRow, pageCounter(m.td(3), (m.td(2) - 1) / kEventFilesPerPage + 1));
 }
 
 // The controls do not overlap; Return and Enter reach none of them.
 bool pressStoredEvents(MAIN& m, int x, int y)
 {
-    for (int row = 0; row < kFileRows; ++row)
+    for (int row = 0; row < kEventFilesPerPage; ++row)
         if (fileRow(row).contains(x, y)) {
             if (!m.efname(row, 0).empty()) {
                 m.td(4) = row;

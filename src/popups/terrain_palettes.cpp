@@ -7,6 +7,7 @@
 #include "popups/popup_widgets.h"
 #include "render/buffers.h"
 #include "render/chip_cell.h"
+#include "render/sheet_pieces.h"
 #include "render/primitives.h"
 #include "render/terrain_renderer.h"
 #include "state/byte_text.h"
@@ -46,11 +47,9 @@ constexpr CompositeFamily kComposites[kFamilies] = {
 // The code of a ナナメ selection with variant 1.
 constexpr int kNanameVariantOne = 30500;
 
-constexpr int kPlainPages = 4;
-constexpr int kLastPlainCode = 999;
+constexpr int kPlainPages = kLastTerrainPage + 1;
+constexpr int kLastPlainCode = kTongariCodes - 1;
 constexpr int kVoid = -1;
-constexpr int kChipsPerRow = 20;
-constexpr int kPlainRows = 5;
 
 constexpr PopupBox kChipArea{5, 5, 480, 192};
 constexpr PopupBox kPieceBox{490, 30, kChipCell, kChipCell};  // page back in the plain family
@@ -63,10 +62,9 @@ constexpr PopupBox memoryColumn(int c) { return {560 + 50 * c, 23, kChipCell, 5 
 constexpr int kMemoriesPerColumn = 5;
 
 // GFiroiro's arrow and cycle buttons.
-constexpr int kForwardIconX = 120;
-constexpr int kFamilyIconX = 144;
-constexpr int kBackIconX = 168;
-constexpr int kIconY = 24;
+constexpr SheetPiece kForwardIcon = kDownArrowPiece;
+constexpr SheetPiece kFamilyIcon = kRightArrowPiece;
+constexpr SheetPiece kBackIcon = kUpArrowPiece;
 
 constexpr int kChipCodeByte = 5; // of a chip change element, two bytes
 
@@ -156,15 +154,15 @@ void confirmCode(MAIN& m, int code)
 // A chip of the plain page, where usable.
 void pickPlainChip(MAIN& m, int column, int row)
 {
-    const int n = column + kChipsPerRow * row + 100 * m.td(5);
-    if (row < kPlainRows && datatips(m, 0, n))
+    const int n = column + kSheetPageColumns * row + kSheetPageCells * m.td(5);
+    if (row < kSheetPageRows && datatips(m, 0, n))
         m.td(4) = n;
 }
 
 // An entry of the list the chip area shows, for the part chosen.
 void pickListEntry(MAIN& m, int column, int row)
 {
-    const int n = column + kChipsPerRow * row;
+    const int n = column + kSheetPageColumns * row;
     if (fndatamcn(m, n, chipAreaList(m)) < 0)
         return;
     if (m.td(3) == kBasePart)
@@ -177,9 +175,9 @@ void pickListEntry(MAIN& m, int column, int row)
 void drawPlainFamily(MAIN& m)
 {
     if (within(m.td(5), 0, kPlainPages - 1))
-        popupSheetPiece(m, GFfdBuffer, 0, 120 * m.td(5), kChipArea.w, kPlainRows * kChipCell, kChipArea.x, kChipArea.y);
-    popupSheetPiece(m, GFiroiroBuffer, kForwardIconX, kIconY, kChipCell, kChipCell, kBaseBox.x, kBaseBox.y);
-    popupSheetPiece(m, GFiroiroBuffer, kBackIconX, kIconY, kChipCell, kChipCell, kPieceBox.x, kPieceBox.y);
+        popupSheetPiece(m, GFfdBuffer, 0, kSheetPageHeight * m.td(5), kChipArea.w, kSheetPageRows * kChipCell, kChipArea.x, kChipArea.y);
+    popupSheetPiece(m, GFiroiroBuffer, kForwardIcon.x, kForwardIcon.y, kChipCell, kChipCell, kBaseBox.x, kBaseBox.y);
+    popupSheetPiece(m, GFiroiroBuffer, kBackIcon.x, kBackIcon.y, kChipCell, kChipCell, kPieceBox.x, kPieceBox.y);
     popupText(m, kntext(u8"選択ＯＫ"), 500, 120);
     fnpatu2(m, m.awn(0) + kOkBox.x, m.awn(1) + kOkBox.y, m.td(4), PopupLayerBuffer, 1);
     popupText(m, kntext(u8"通常地形"), 30, 210);
@@ -228,7 +226,7 @@ void drawTerrainPalette(MAIN& m)
     }
     popupText(m, kntext(u8"↑"), 590, 158);
     popupText(m, kntext(u8"※登録は不可"), 560, 170);
-    popupSheetPiece(m, GFiroiroBuffer, kFamilyIconX, kIconY, kChipCell, kChipCell, kFamilyButton.x, kFamilyButton.y);
+    popupSheetPiece(m, GFiroiroBuffer, kFamilyIcon.x, kFamilyIcon.y, kChipCell, kChipCell, kFamilyButton.x, kFamilyButton.y);
 }
 
 // Regions in a fixed order: chip area, the two part (or page) boxes, the
@@ -278,7 +276,7 @@ bool pressTerrainVariants(MAIN& m, int x, int y)
 {
     if (!kChipArea.contains(x, y))
         return false;
-    const int n = (x - kChipArea.x) / kChipCell + kChipsPerRow * ((y - kChipArea.y) / kChipCell);
+    const int n = (x - kChipArea.x) / kChipCell + kSheetPageColumns * ((y - kChipArea.y) / kChipCell);
     if (n > m.td(3) || fndatamcn(m, n, m.td(2)) < 0 || !within(m.td(4), 0, 1))
         return false;
     m.pal(4 + m.td(4)) = n;

@@ -248,12 +248,11 @@ bool CellPainter::coversCell(int sheet, int right, int bottom)
 
 void CellPainter::gridCell(int scratch, int sheet, int column, int row, int factor, int x, int y)
 {
-    constexpr int kSizes[] = {0, kChipCell, kChipCell / 2, kChipCell / 3, kChipCell / 4};
     if (factor < 1 || factor > 4) {
         throughScratch(scratch, sheet, x, y, column * kChipCell, row * kChipCell, kChipCell, kChipCell);
         return;
     }
-    const int s = kSizes[factor];
+    const int s = kChipCell / factor;
     zoomedThroughScratch(scratch, sheet, factor, column * s, row * s, s, s, x, y);
 }
 

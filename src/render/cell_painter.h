@@ -13,6 +13,7 @@
 // into its target and into the scratch buffers.
 
 #include "platform/picture.h"
+#include "render/buffers.h"
 #include "render/composed_cells.h"
 #include "render/row_copies.h"
 #include "render/sheet_list.h"
@@ -171,8 +172,8 @@ private:
     };
     // Claims the target for the writes to come.
     void claimTarget();
-    static constexpr int kFirstScratch = 28; // the scratch buffers are 28..40
-    static constexpr int kScratches = 13;
+    static constexpr int kFirstScratch = kFirstScratchBuffer;
+    static constexpr int kScratches = kLastScratchBuffer - kFirstScratchBuffer + 1;
     static constexpr int kSheets = kLastSheetBuffer + 1; // buffers up to the last sheet buffer
 
     // A sheet as this painter copies from it: its rows at a factor, opaque or

@@ -5,6 +5,8 @@
 // from it (CMakeLists.txt), the art generator draws each sheet at its size,
 // the getters load each sheet by its row, and the painters name the buffers.
 
+#include "render/chip_cell.h"
+
 #include <cstddef>
 #include <iterator>
 
@@ -86,6 +88,8 @@ inline constexpr int kTitleSheet = kLastSheetBuffer - kFirstSheetBuffer + 1;
 
 // The row of the sheet held in buffer b.
 constexpr const SheetInfo& sheetInBuffer(SheetBufferNumber b) { return kSheets[b - kFirstSheetBuffer]; }
+// The rows of chip cells in the sheet held in buffer b.
+constexpr int sheetCellRows(SheetBufferNumber b) { return sheetInBuffer(b).height / kChipCell; }
 
 // Whether every row names the buffer its place gives it and the title
 // picture alone has none, so that the enum and the list cannot part.

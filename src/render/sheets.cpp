@@ -2,6 +2,7 @@
 
 #include "state/main_state.h"
 #include "render/buffers.h"
+#include "render/chip_cell.h"
 #include "render/sheet_list.h"
 
 #include <QImage>
@@ -29,8 +30,17 @@ const Picture* loadSheet(const SheetInfo& sheet)
 
 // The see-through scratch buffers: number, width, height.
 constexpr int kScratchBuffers[][3] = {
-    {28, 24, 24}, {29, 12, 12}, {30, 8, 8}, {31, 6, 6}, {32, 24, 12}, {33, 12, 6},
-    {34, 8, 4},   {35, 6, 3},   {36, 4, 4}, {39, 480, 120}, {40, 72, 72},
+    {CellScratchBuffer, 24, 24},
+    {CellScratchBuffer + 1, 12, 12},
+    {CellScratchBuffer + 2, 8, 8},
+    {CellScratchBuffer + 3, 6, 6},
+    {HalfCellScratchBuffer, 24, 12},
+    {HalfCellScratchBuffer + 1, 12, 6},
+    {HalfCellScratchBuffer + 2, 8, 4},
+    {HalfCellScratchBuffer + 3, 6, 3},
+    {CornerScratchBuffer, 4, 4},
+    {SheetPageBuffer, kSheetPageWidth, kSheetPageHeight},
+    {PortraitBuffer, 72, 72},
 };
 
 } // namespace

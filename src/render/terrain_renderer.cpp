@@ -237,8 +237,7 @@ void CellPainter::terrain(int x, int y, int code, int zoom, std::optional<QRgb> 
     if (zoom < 1 || zoom > 4)
         return; // no cell size and no scratch buffer for it
     // The sheets' cells and half cells drawn `zoom` times smaller.
-    constexpr int kSizes[] = {0, kChipCell, kChipCell / 2, kChipCell / 3, kChipCell / 4};
-    const int s = kSizes[zoom], h = s / 2;
+    const int s = kChipCell / zoom, h = s / 2;
     const bool composite = code >= kTongariCodes && code < kNoTerrainCodes;
     if (composite) {
         // The cell made ahead, and the scratch buffer its piece passed through.

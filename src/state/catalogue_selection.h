@@ -3,7 +3,7 @@
 #include "state/main_state.h"
 
 // The item catalogue and the item library list 25 items a page.
-constexpr int kItemsPerPage = 25;
+inline constexpr int kItemsPerPage = 25;
 
 // The catalogue item the panel has selected: row pal(2) of page pal(1) of the
 // list of kind pal(0).

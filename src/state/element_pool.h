@@ -8,6 +8,15 @@
 
 struct MAIN;
 
+// Element types, and bytes of their records, that more than one part of the
+// editor reads or writes.
+inline constexpr int kShopElement = 10;
+inline constexpr int kBattleElement = 24;
+inline constexpr int kEventControlElement = 30;
+// The shop's line target byte, and the length byte of the battle's text.
+inline constexpr int kShopLineTargetByte = 11;
+inline constexpr int kBattleTextLengthByte = 11;
+
 // The element record that a script line's reference points to; the empty
 // text for a reference beyond the pool.
 const std::string& elementRecord(const MAIN& m, int ref);

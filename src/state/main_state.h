@@ -57,9 +57,9 @@ struct MAIN {
 
     // Maps: planes 0..4 are the five maps.
     FixedArray<int, kMaps> wlg{"wlg"};                       // size class: 30 × (s + 1) cells
-    FixedArray<int, 13, kMapCells, kMapCells> mapd{"mapd"};  // terrain codes; 5..9 movie copies, 10 clipboard
-    FixedArray<int, 11, kMapCells, kMapCells> mapd5{"mapd5"}; // object codes; 5..9 movie copies, 10 clipboard
-    FixedArray<int, kMaps + 1, kMapCells, kMapCells> mapd4{"mapd4"}; // layer numbers; 5 clipboard
+    FixedArray<int, kTerrainPlanes, kMapCells, kMapCells> mapd{"mapd"};  // terrain codes; 5..9 movie copies, 10 clipboard
+    FixedArray<int, kObjectPlanes, kMapCells, kMapCells> mapd5{"mapd5"}; // object codes; 5..9 movie copies, 10 clipboard
+    FixedArray<int, kLayerPlanes, kMapCells, kMapCells> mapd4{"mapd4"}; // layer numbers; 5 clipboard
     FixedArray<int, kMaps> mapd2{"mapd2"};                   // outside chip + 1, 0 = the map loops
     FixedArray<int, kMaps, kMapLayers, 2> mapd3{"mapd3"};    // per layer: picture (-1 none), encounters
     FixedArray<int, kChipMemories> qzmap{"qzmap"};           // the ten chip memories
@@ -71,26 +71,26 @@ struct MAIN {
     FixedArray<std::string, kMaps, kEventAreas, kEventsPerArea> mido{"mido"};
     FixedArray<std::string, kMaps, kEventAreas, kEventsPerArea> midc{"midc"};
     FixedArray<bool, kMaps, kEventAreas, kEventsPerArea, kEventPages> mids{"mids"};
-    FixedArray<std::string, 30> tev{"tev"};                // special events
+    FixedArray<std::string, kSpecialEventSlots> tev{"tev"}; // special events
     FixedArray<std::string, 10200> evea{"evea"};           // element pool; 10000.. the clipboard slots
     FixedArray<std::string, 4> copyev{"copyev"};           // event clipboard texts
     FixedArray<int, 6> copyevd{"copyevd"};                 // event clipboard numbers
-    FixedArray<std::string, 8, 2> efname{"efname"};        // shown page of the event library
-    FixedArray<int, 8> efga{"efga"};                       // graphic codes of the listed event files
+    FixedArray<std::string, kEventFilesPerPage, 2> efname{"efname"};        // shown page of the event library
+    FixedArray<int, kEventFilesPerPage> efga{"efga"};                       // graphic codes of the listed event files
     std::string aken;                                      // search text of the text search
     int akend = 0;                                         // scenario item of the item search
 
     // World texts and scenario items.
     FixedArray<std::string, 3> wname{"wname"};            // world name, comment record, encyclopedia
-    FixedArray<std::string, 10, 2> ein{"ein"};            // world items: name, help text
-    FixedArray<std::string, 10, 10> npcc{"npcc"};         // companions
+    FixedArray<std::string, kWorldItemRows, kWorldItemTexts> ein{"ein"}; // world items: name, help text
+    FixedArray<std::string, kCompanions, kCompanionTexts> npcc{"npcc"};  // companions
     FixedArray<std::string, kScenarioItems> mitem{"mitem"}; // the scenario item list
-    FixedArray<std::string, 6> wpitem{"wpitem"};          // further item entries kept in tev(28..29)
+    FixedArray<std::string, kSpecialItems> wpitem{"wpitem"};          // further item entries kept in tev(28..29)
 
     // Movies.
     FixedArray<std::string, kMovies> moms{"moms"};        // movie names
     FixedArray<std::string, kMovies, kStepsPerMovie> mov{"mov"}; // movie steps
-    FixedArray<int, 30, 3> mchr{"mchr"};                  // actors on the stage
+    FixedArray<int, kActorSlots, 3> mchr{"mchr"};         // actors on the stage
     FixedArray<int, 6> mdat{"mdat"};                      // scene state
     FixedArray<int, 32, 17> miti{"miti"};                 // edit buffer of the step being edited
     std::string mitim;                                    // text part of the step being edited
@@ -100,7 +100,7 @@ struct MAIN {
     FixedArray<std::string, kItemKinds, kCatalogueItems + kLibraryItems> iname{"iname"};
     FixedArray<int, kItemKinds, kCatalogueItems + kLibraryItems, 13> itemD{"itemD"};
     FixedArray<std::string, kItemKinds, kCatalogueItems + kLibraryItems> icom{"icom"};
-    FixedArray<std::string, 8> ifname{"ifname"};           // itemdb file names on the shown page
+    FixedArray<std::string, kItemFilesPerPage> ifname{"ifname"};           // itemdb file names on the shown page
 
     // Buffers, sound and file.
     FixedArray<Picture, 41> offp{"offp"};

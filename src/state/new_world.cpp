@@ -18,7 +18,7 @@ void fnsinki(MAIN& m, int n)
             m.mapd3(map, layer, 1) = 0;
         }
     }
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < kWorldItemRows; ++i) {
         m.ein(i, 0) = kntext(u8"名無し");
         m.ein(i, 1) = packFields({kntext(u8"コメント無し"), ""});
     }
@@ -31,7 +31,7 @@ void fnsinki(MAIN& m, int n)
         for (int a = 0; a < kEventAreas; ++a) {
             for (int e = 0; e < kEventsPerArea; ++e) {
                 m.mida(map, a, e, 0) = 0;
-                m.mida(map, a, e, 1) = 250;
+                m.mida(map, a, e, 1) = kNotPlaced;
                 m.mida(map, a, e, 2) = 0;
                 m.midc(map, a, e) = std::string(1, '\0');
                 m.mido(map, a, e).clear();
@@ -41,12 +41,12 @@ void fnsinki(MAIN& m, int n)
             }
         }
     }
-    for (int j = 0; j <= 29; ++j)
+    for (int j = 0; j < kSpecialEventSlots; ++j)
         m.tev(j) = std::string(1, '\0');
     for (int j = 5; j <= 9; ++j)
         m.tev(j) = std::string(6, '\0');
 
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < kCompanions; ++i) {
         m.npcc(i, 0) = kntext(u8"名無し") + std::to_string(i + 1);
         m.npcc(i, 1) = packFields({kntext(u8"特になし"), "", ""});
         for (int t = 2; t <= 4; ++t)

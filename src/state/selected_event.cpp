@@ -9,15 +9,13 @@
 
 namespace {
 
-constexpr int kEventsPerPage = 10;
-
 // The script kept for a selected event.
 template <typename World>
 auto& scriptOf(World& m, const SelectedEvent& e)
 {
     if (e.mapEvent)
         return m.midc(e.map, e.area, e.number);
-    return m.tev(10 * e.group + e.row);
+    return m.tev(specialEventSlot(e.group, e.row));
 }
 
 } // namespace
@@ -27,7 +25,7 @@ std::optional<SelectedEvent> selectedEvent(const MAIN& m)
 {
     SelectedEvent e;
     if (inScreenMode(m, ScreenMode::MapEventsMode)) {
-        const int map = m.mxy(0), area = m.pal(3), k = m.pal(4) + kEventsPerPage * m.pal(1);
+        const int map = m.mxy(0), area = m.pal(3), k = m.pal(4) + kMapEventsPerListPage * m.pal(1);
         if (map < 0 || map >= kMaps || area < 0 || area >= kStoredEventAreas || k < 0 || k >= kEventsPerArea)
             return std::nullopt;
         e.mapEvent = true;

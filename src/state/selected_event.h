@@ -10,6 +10,10 @@
 
 struct MAIN;
 
+// The map-event list shows an area's events ten a page: row pal(4) of list
+// page pal(1) is event pal(4) + 10 × pal(1).
+inline constexpr int kMapEventsPerListPage = 10;
+
 // Where the selected event lies: a map event, or a row of a special-event group.
 struct SelectedEvent {
     bool mapEvent = false;

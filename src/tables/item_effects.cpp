@@ -2,6 +2,7 @@
 
 #include "state/byte_text.h"
 #include "state/main_state.h"
+#include "state/world_sizes.h"
 #include "tables/name_hash.h"
 #include "tables/techniques_spells.h"
 
@@ -224,10 +225,10 @@ std::string fndatank(std::string_view name, int kind)
 {
     const int a = name.empty() ? 0 : knrndW(3, name);
     const int b = name.empty() ? 0 : knrndW(5, name);
-    const int rules = kind == 1 ? 12 : kind == 2 ? 11 : 20;
+    const int rules = kind == kWeaponKind ? 12 : kind == kArmourKind ? 11 : 20;
     const int r = a % rules;
     const int p = (a / rules) % 3 + 1;
-    const Effect e = kind == 1 ? weaponEffect(r, b) : kind == 2 ? armourEffect(r, b) : accessoryEffect(r, b);
+    const Effect e = kind == kWeaponKind ? weaponEffect(r, b) : kind == kArmourKind ? armourEffect(r, b) : accessoryEffect(r, b);
 
     std::string code(3, '\0');
     switch (e.placement) {
@@ -254,9 +255,9 @@ std::string fndatank2(MAIN& m, std::string_view code, int pos)
     const int v = byteAt(code, pos);
     const int kind = m.pal(0);
     std::span<const EffectText> table = kAccessoryTexts;
-    if (kind == 1)
+    if (kind == kWeaponKind)
         table = kWeaponTexts;
-    else if (kind == 2)
+    else if (kind == kArmourKind)
         table = kArmourTexts;
     const std::string text = effectText(table, v);
     if (text.empty())

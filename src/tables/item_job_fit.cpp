@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kScroll = 4;
 // Ability type 15 with value 1 marks inferior goods.
 constexpr int kInferiorGoodsType = 15;
 
@@ -32,7 +31,7 @@ std::string characterOfCode(std::int64_t p)
 bool fnaisho(std::string_view record, int job)
 {
     const int kind = byteAt(record, 1);
-    if (record.empty() || kind == kToolKind || kind > kScroll)
+    if (record.empty() || kind == kToolKind || kind > kScrollKind)
         return false;
     for (int slot = 1; slot <= 3; ++slot)
         if (byteAt(record, 4 + slot) == kInferiorGoodsType && byteAt(record, 9 + slot) == 1)
@@ -41,7 +40,7 @@ bool fnaisho(std::string_view record, int job)
     const int rank = byteAt(record, 4);
     // Every factor is below 230, so the product of six fits 64 bits exactly.
     std::int64_t p = std::int64_t(datasosu(kind - 1)) * datasosu(rank + 4);
-    const int slots = kind == kScroll ? 4 : 3;
+    const int slots = kind == kScrollKind ? 4 : 3;
     for (int slot = 1; slot <= slots; ++slot)
         p *= datasosu(byteAt(record, 4 + slot) + 12);
 

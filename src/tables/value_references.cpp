@@ -23,7 +23,6 @@ enum ReferenceKind : int {
 // Hero values by their second byte, 0..19; 10..17 are the world items and are
 // built from the item's name.
 constexpr int kFirstWorldItem = 10;
-constexpr int kWorldItems = 8;
 constexpr std::u8string_view kHeroValues[20] = {
     u8"主人公のＬＶ",         //  0 level
     u8"主人公のＨＰ",         //  1

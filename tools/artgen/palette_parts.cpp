@@ -8,6 +8,8 @@
 
 #include "common.h"
 
+#include "render/sheet_pieces.h"
+
 #include <cmath>
 
 namespace art {
@@ -78,7 +80,7 @@ void paletteTab(QImage& img)
 void drawPaletteParts(QImage& img)
 {
     for (int i = 0; i < 5; ++i)
-        brush(img, i * 24, 24, i);
+        brush(img, brushPiece(i).x, brushPiece(i).y, i);
     paletteTab(img);
 }
 

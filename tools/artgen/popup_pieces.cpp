@@ -7,6 +7,8 @@
 #include "common.h"
 #include "sheet_painters.h"
 
+#include "render/sheet_pieces.h"
+
 #include <cmath>
 
 namespace art {
@@ -114,10 +116,10 @@ void arrow(QImage& img, int x0, int y0, int dir)
 // The pieces the pop-ups copy 1:1 from the sheet.
 void drawPopupPieces(QImage& img)
 {
-    arrow(img, 120, 24, 0); // the preview one page on
-    arrow(img, 144, 24, 1); // next page (also the palette's next sub-tool)
-    arrow(img, 168, 24, 2); // the preview one page back, and the list switch
-    arrow(img, 192, 24, 3); // previous page (also the palette's previous sub-tool)
+    arrow(img, kDownArrowPiece.x, kDownArrowPiece.y, 0);   // the preview one page on
+    arrow(img, kRightArrowPiece.x, kRightArrowPiece.y, 1); // next page (also the palette's next sub-tool)
+    arrow(img, kUpArrowPiece.x, kUpArrowPiece.y, 2);       // the preview one page back, and the list switch
+    arrow(img, kLeftArrowPiece.x, kLeftArrowPiece.y, 3);   // previous page (also the palette's previous sub-tool)
     corners(img);
     tails(img);
 }
