@@ -17,18 +17,16 @@ constexpr int kLibraryPages = kLibraryItems / kItemsPerPage;
 constexpr int kCopyAllEnterX = 50;
 constexpr int kCopyAllEnterY = 25;
 
-// The item list panel stands 5 pixels right of the pop-up's corner.
-constexpr int kPanelLeft = 5;
 // A row of the item list panel, as the panel draws it.
 constexpr PopupBox panelRow(int row)
 {
-    return {kPanelLeft + kItemPanelRowLeft, kItemPanelRowTop + kItemPanelRowHeight * row, kItemPanelRowWidth,
+    return {kItemPanelInPopupLeft + kItemPanelRowLeft, kItemPanelRowTop + kItemPanelRowHeight * row, kItemPanelRowWidth,
             kItemPanelRowHeight};
 }
 // A page button of the item list panel, as the panel draws it.
 constexpr PopupBox panelPageButton(int page)
 {
-    return {kPanelLeft + kItemPanelButtonWidth * page, kItemPanelButtonsTop, kItemPanelButtonWidth,
+    return {kItemPanelInPopupLeft + kItemPanelButtonWidth * page, kItemPanelButtonsTop, kItemPanelButtonWidth,
             kItemPanelButtonHeight};
 }
 
@@ -71,7 +69,7 @@ bool pressCopyAllItems(MAIN& m, int x, int y)
 void drawCopyItem(MAIN& m)
 {
     if (within(m.pal(0), 0, kItemKinds - 1) && within(m.td(3), 0, kLibraryPages - 1))
-        fnoeitem(m, m.awn(0) + kPanelLeft, m.awn(1), 1, PopupLayerBuffer);
+        fnoeitem(m, m.awn(0) + kItemPanelInPopupLeft, m.awn(1), 1, PopupLayerBuffer);
 }
 
 // Rows and page buttons are taken exactly where the panel draws them. No

@@ -21,11 +21,10 @@ constexpr int kLongestComment = 255;
 
 // The catalogue panel stands 5 pixels right of the pop-up's corner and at its
 // top; its rows, tabs and page buttons are taken where the panel draws them.
-constexpr int kPanelLeft = 5;
-constexpr PopupBox kRows{kPanelLeft + kItemPanelRowLeft, kItemPanelRowTop, kItemPanelRowWidth,
+constexpr PopupBox kRows{kItemPanelInPopupLeft + kItemPanelRowLeft, kItemPanelRowTop, kItemPanelRowWidth,
                          kItemPanelRowHeight * kItemsPerPage};
-constexpr PopupBox kTabs{kPanelLeft, kItemPanelTabsTop, kItemPanelTabWidth * kItemKinds, kItemPanelTabHeight};
-constexpr PopupBox kPageButtons{kPanelLeft, kItemPanelButtonsTop, kItemPanelButtonWidth * kItemPanelButtonsPerRow,
+constexpr PopupBox kTabs{kItemPanelInPopupLeft, kItemPanelTabsTop, kItemPanelTabWidth * kItemKinds, kItemPanelTabHeight};
+constexpr PopupBox kPageButtons{kItemPanelInPopupLeft, kItemPanelButtonsTop, kItemPanelButtonWidth * kItemPanelButtonsPerRow,
                                 2 * kItemPanelButtonHeight};
 
 // The slot the pop-up was opened on, or -1 when the registers name none.
@@ -68,7 +67,7 @@ void drawItemExchange(MAIN& m)
 {
     if (!within(m.pal(0), 0, kItemKinds - 1) || !within(m.pal(1), 0, kPages - 1))
         return;
-    fnoeitem(m, m.awn(0) + kPanelLeft, m.awn(1), 2, PopupLayerBuffer);
+    fnoeitem(m, m.awn(0) + kItemPanelInPopupLeft, m.awn(1), 2, PopupLayerBuffer);
     if (slotMatchesTab(m)) {
         popupText(m, kntext(u8"『control』か『右クリック』"), 290, 430);
         popupText(m, kntext(u8"で選択すると、その枠に"), 290, 450);

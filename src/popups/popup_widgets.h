@@ -27,6 +27,9 @@ struct PopupBox {
 // The x of the press that Return and Enter send to an open pop-up.
 inline constexpr int kEnterPress = 999;
 
+// A pop-up that shows the item list panel draws it 5 pixels right of its corner.
+inline constexpr int kItemPanelInPopupLeft = 5;
+
 // The arrows of the page widget with its top at row y: previous page, next page.
 constexpr PopupBox previousPageArrow(int y) { return {30, y, kChipCell, kChipCell}; }
 constexpr PopupBox nextPageArrow(int y) { return {54, y, kChipCell, kChipCell}; }
