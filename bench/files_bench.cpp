@@ -133,7 +133,7 @@ void BM_LoadWorld(benchmark::State& state)
                 putScenario(*w.m, *data);
             return result;
         };
-        if (!loadFile(w.path, kWholeFile, read).ok()) {
+        if (!loadFile(w.path, {isScenarioTag, kLargestScenarioFile}, read).ok()) {
             state.SkipWithError("the saved world does not read back");
             break;
         }

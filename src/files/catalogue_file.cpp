@@ -112,7 +112,8 @@ FileResult loadCatalogue(MAIN& m, const QString& path, std::string_view tag)
 {
     auto data = std::make_unique<CatalogueData>();
     const auto read = [&](std::string_view bytes) { return readCatalogueFile(bytes, tag, *data); };
-    const FileResult loaded = loadFile(path, kWholeFile, read);
+    const FileKind catalogueFile{[tag](std::string_view first) { return hasTag(first, tag); }, kLargestCatalogueFile};
+    const FileResult loaded = loadFile(path, catalogueFile, read);
     if (!loaded.ok())
         return loaded;
     for (int n = 0; n < kChipMemories; ++n)

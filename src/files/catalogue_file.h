@@ -23,6 +23,12 @@ struct MAIN;
 
 inline constexpr int kStoredItemNumbers = 11; // itemD(k, i, 0..10)
 
+// The largest catalogue file: the header, the chip memories and 700 entries
+// of a record and a comment each as long as counted bytes can be. The item
+// library's files share the layout and so the size.
+inline constexpr qint64 kLargestCatalogueFile =
+    kTagBytes + 2 * kChipMemories + kItemKinds * kCatalogueItems * 2 * kLargestCountedField;
+
 // A catalogue file, read but not yet put into the world.
 struct CatalogueData {
     struct Entry {

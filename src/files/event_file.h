@@ -5,6 +5,7 @@
 // the script uses. Element line i of a file always refers to record
 // 10000 + i, the import record of clipboard slot 1.
 
+#include "state/script_view.h"
 #include "state/selected_event.h"
 #include "files/file_encodings.h"
 
@@ -44,9 +45,12 @@ FileResult readEventFile(std::string_view bytes, EventFile& out);
 // The name and graphic code of an event file, as far as its bytes go, for
 // the listing of the event library (the tag already checked).
 void readEventFileHead(std::string_view bytes, std::string& name, int& graphic);
-// The largest event file any reader takes in: the tag, the longest name, the
-// flags and graphic code, the line count and 100 lines of the longest record.
-inline constexpr qint64 kLargestEventFile = 6 + 2 + 32767 + 4 + 2 + 100 * (2 + 2 + 32767);
+// An event file up to its graphic code: the tag, the longest name, the page
+// flags and the graphic code, all the listing of the library reads.
+inline constexpr qint64 kEventFileHeadBytes = kTagBytes + kLargestCountedField + 4;
+// The largest event file any reader takes in: its head, the line count and
+// the most lines a script holds, each two script bytes and the longest record.
+inline constexpr qint64 kLargestEventFile = kEventFileHeadBytes + 2 + kMaxScriptLines * (2 + kLargestCountedField);
 
 // The name the export proposes: the base file name, "-evd" and ".txt".
 QString eventSuggestedName(const MAIN& m);

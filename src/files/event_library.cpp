@@ -17,9 +17,6 @@
 
 namespace {
 
-// The listing reads an event file up to its graphic code.
-constexpr qint64 kEventFileHeadBytes = 6 + 2 + 32767 + 4;
-
 // The folder of the event library.
 QString libraryFolder(const MAIN& m) { return besideApplication(m, QLatin1String(kEventLibraryFolder)); }
 
@@ -68,7 +65,8 @@ std::optional<FileResult> importChosenEvent(MAIN& m)
         return FileResult(FileFailure::CannotOpen, path);
     EventFile file;
     const auto read = [&](std::string_view bytes) { return readEventFile(bytes, file); };
-    FileResult loaded = loadFile(path, kLargestEventFile, read);
+    const FileKind eventFile{[](std::string_view tag) { return hasTag(tag, kEventFileTag); }, kLargestEventFile};
+    FileResult loaded = loadFile(path, eventFile, read);
     if (loaded.ok())
         putIntoSlot1(m, file);
     return loaded;

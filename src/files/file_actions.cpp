@@ -28,15 +28,6 @@ void reportFailedLoad(MAIN& m, const FileResult& loaded)
         knerr(m, kOpenFailedMessage);
 }
 
-// Loads the file chosen in the open dialog through `load`; a cancelled
-// dialog loads nothing.
-void openChosenFile(MAIN& m, FileResult (*load)(MAIN&, const QString&))
-{
-    const QString path = m.desktop.chooseFileToOpen();
-    if (!path.isEmpty())
-        reportFailedLoad(m, load(m, path));
-}
-
 } // namespace
 
 // Saves the world into the chosen file or over the current one.
@@ -55,7 +46,9 @@ void fnslS(MAIN& m, bool ask)
 // Opens a scenario chosen by the user; the view is reset whatever happened.
 void fnslL(MAIN& m)
 {
-    openChosenFile(m, loadScenario);
+    const QString path = m.desktop.chooseFileToOpen();
+    if (!path.isEmpty())
+        reportFailedLoad(m, loadScenario(m, path));
     fncls(m);
     recomposeFrame(m);
 }
@@ -70,10 +63,14 @@ bool _saveM_Action(MAIN& m)
     return false;
 }
 
-// Imports a single-map file into the current map.
+// Imports a single-map file into the current map. A chosen path that is no
+// file at all (a named pipe, a device) passes quietly, as the map commands
+// show nothing for a file they cannot open.
 bool _lordM_Action(MAIN& m)
 {
-    openChosenFile(m, loadIntoCurrentMap);
+    const QString path = m.desktop.chooseFileToOpen();
+    if (QFileInfo(path).isFile())
+        reportFailedLoad(m, loadIntoCurrentMap(m, path));
     recomposeFrame(m);
     return false;
 }

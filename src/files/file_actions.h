@@ -17,8 +17,10 @@ struct MAIN;
 // shows the error window. Ends by recomposing the frame.
 void fnslS(MAIN& m, bool ask);
 // Opens a scenario file chosen in the open dialog. The world is replaced
-// only when the whole file was read and checked; a damaged file shows the
-// error window, a file of another kind is ignored. Ends with fncls and fnrver.
+// only when the whole file was read and checked; a damaged file, one that
+// cannot be read, one longer than any world and a path that is no file at
+// all (a named pipe, a device) show the error window, a file of another kind
+// is ignored. Ends with fncls and fnrver.
 void fnslL(MAIN& m);
 
 // "マップを保存": writes the current map into a single-map file chosen in
@@ -27,7 +29,8 @@ bool _saveM_Action(MAIN& m);
 // "マップを開く": replaces the current map by the map of a single-map file
 // chosen in the open dialog; cells beyond the imported size keep what they
 // held. A damaged file, or one whose size class is outside 0..4, changes
-// nothing and shows the error window. Ends by recomposing the frame.
+// nothing and shows the error window; a path that is no file at all (a named
+// pipe, a device) changes nothing quietly. Ends by recomposing the frame.
 bool _lordM_Action(MAIN& m);
 
 // Reads the chip memories and items 0..99 of every kind from the file at

@@ -11,7 +11,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -23,10 +28,16 @@ constexpr int kBaseNameSearchBytes = 250;
 // A reader that ran out of bytes somewhere read a short file.
 FileResult readResult(const ByteReader& r) { return r.isShort() ? FileResult{FileFailure::Short} : FileResult{}; }
 
+// Compares the first six bytes with the tag.
+bool hasTag(std::string_view bytes, std::string_view tag)
+{
+    return tag.size() >= std::size_t(kTagBytes) && bytes.substr(0, kTagBytes) == tag.substr(0, kTagBytes);
+}
+
 // Checks the tag and steps over it.
 std::optional<ByteReader> readerAfterTag(std::string_view bytes, std::string_view tag)
 {
-    if (tag.size() < std::size_t(kTagBytes) || bytes.substr(0, kTagBytes) != tag.substr(0, kTagBytes))
+    if (!hasTag(bytes, tag))
         return std::nullopt;
     ByteReader r(bytes);
     r.skip(kTagBytes);
@@ -92,42 +103,106 @@ QString storedFilePath(const QString& folder, std::string_view bytes)
 
 namespace {
 
-// Reads the start of a file (all of it when it is shorter than the limit):
-// what its size promises in one piece, then whatever more it gives in small
-// pieces, so a huge limit never asks for that much memory up front.
-template <typename Bytes>
-FileResult readFileInto(const QString& path, qint64 limit, Bytes& bytes)
-{
-    bytes.clear();
-    const FileResult unreadable(FileFailure::CannotOpen, path);
-    if (QFileInfo(path).isDir())
-        return unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable;
-    constexpr qint64 kChunk = qint64(1) << 16;
-    qint64 want = file.isSequential() ? std::min(kChunk, limit) : std::clamp<qint64>(file.size(), 0, limit);
-    while (want > 0) {
-        const auto had = bytes.size();
-        bytes.resize(had + want);
-        const qint64 got = file.read(bytes.data() + had, want);
-        bytes.resize(had + std::max<qint64>(got, 0));
-        if (got < 0)
-            return unreadable;
-        if (got == 0)
-            break;
-        want = std::min(kChunk, limit - qint64(bytes.size()));
+// A regular file opened for reading, or nothing. Opening a named pipe waits
+// until another program writes into it, and a device can give bytes without
+// end, so the kind of the path is told by stat before anything is opened. The
+// file is then opened without waiting and its kind checked once more on what
+// was opened, in case the path was replaced in between.
+class RegularFile {
+public:
+    explicit RegularFile(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat info {};
+        if (name.isEmpty() || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)))
+            close();
+        if (fd_ >= 0)
+            size_ = qint64(info.st_size);
     }
-    return {};
-}
+    ~RegularFile() { close(); }
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    // The size the file had when it was opened.
+    qint64 size() const { return size_; }
+
+    // Reads on until `bytes` hold `total` bytes or the file ends: what the
+    // file's size promises in one piece, then whatever more it gives in small
+    // pieces, so a large total never asks for that much memory up front.
+    // False when the system would not read the file.
+    template <typename Bytes>
+    bool readUpTo(qint64 total, Bytes& bytes)
+    {
+        constexpr qint64 kChunk = qint64(1) << 16;
+        qint64 want = std::clamp<qint64>(size_ - qint64(bytes.size()), 0, total - qint64(bytes.size()));
+        if (want == 0)
+            want = std::min(kChunk, total - qint64(bytes.size()));
+        while (want > 0) {
+            const auto had = bytes.size();
+            bytes.resize(had + want);
+            const qint64 got = readSome(bytes.data() + had, want);
+            bytes.resize(had + std::max<qint64>(got, 0));
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            want = std::min(kChunk, total - qint64(bytes.size()));
+        }
+        return true;
+    }
+
+private:
+    // One read, tried again when a signal interrupts it; -1 on an error.
+    qint64 readSome(char* to, qint64 n)
+    {
+        for (;;) {
+            const ssize_t got = ::read(fd_, to, std::size_t(n));
+            if (got >= 0 || errno != EINTR)
+                return qint64(got);
+        }
+    }
+    void close()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+    int fd_ = -1;
+    qint64 size_ = 0;
+};
 
 } // namespace
 
-// Reads the start of a file into a byte text.
-FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes) { return readFileInto(path, limit, bytes); }
+// Reads the start of a regular file into a byte text.
+FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes)
+{
+    bytes.clear();
+    RegularFile file(path);
+    if (!file.isOpen() || !file.readUpTo(limit, bytes))
+        return {FileFailure::CannotOpen, path};
+    return {};
+}
 
-// Reads the start of a file into a buffer whose room is not cleared first.
-FileResult readFileBytes(const QString& path, qint64 limit, QByteArray& bytes) { return readFileInto(path, limit, bytes); }
+// Reads the tag, then, for a file of the kind, the rest and one byte more,
+// which only a file longer than any of its kind has.
+FileResult readFileOfKind(const QString& path, const FileKind& kind, QByteArray& bytes)
+{
+    bytes.clear();
+    const FileResult unreadable(FileFailure::CannotOpen, path);
+    RegularFile file(path);
+    if (!file.isOpen() || !file.readUpTo(kTagBytes, bytes))
+        return unreadable;
+    if (!kind.acceptsTag(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+        return {FileFailure::WrongTag, path};
+    if (file.size() > kind.largest || !file.readUpTo(kind.largest + 1, bytes) || bytes.size() > kind.largest)
+        return unreadable;
+    return {};
+}
 
 // The one way files are saved: a temporary file renamed over the target once complete.
 FileResult saveWholeFile(const QString& path, std::string_view bytes)

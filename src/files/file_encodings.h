@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,10 +57,17 @@ inline constexpr int kTagBytes = 6;
 inline constexpr std::string_view kMapFileTag = "mapmap";
 inline constexpr std::string_view kEventFileTag = "vxqevd";
 
+// Whether `bytes` begin with the six bytes of `tag` (a tag shorter than six
+// bytes matches no file).
+bool hasTag(std::string_view bytes, std::string_view tag);
 // A reader of `bytes` set past their tag, where every reader of a tagged
-// file starts; nothing when the first six bytes are not `tag` (a tag shorter
-// than six bytes matches no file), which the reader answers as WrongTag.
+// file starts; nothing when they do not begin with `tag`, which the reader
+// answers as WrongTag.
 std::optional<ByteReader> readerAfterTag(std::string_view bytes, std::string_view tag);
+
+// The most a counted field takes of a file: its length, a signed 16-bit
+// integer, and at most 32,767 bytes.
+inline constexpr qint64 kLargestCountedField = 2 + 32767;
 
 // Counted bytes: the length as a 16-bit integer, then the bytes.
 void writeCounted(ByteWriter& w, std::string_view text);
@@ -97,24 +105,35 @@ QStringList filesInFolder(const QString& folder);
 QString storedFilePath(const QString& folder, std::string_view bytes);
 
 // Reads at most `limit` bytes from the start of the file at `path` into
-// `bytes` (emptied first); fails with CannotOpen when it is not a file or
-// cannot be read.
+// `bytes` (emptied first); fails with CannotOpen when it is not a regular
+// file (a folder, a named pipe, a device, a socket) or cannot be read. The
+// kind of the path is told before it is opened, so nothing here waits for
+// another program.
 FileResult readFileBytes(const QString& path, qint64 limit, std::string& bytes);
-// The same into a buffer whose room is not cleared first, for a file that is
-// only looked at while it is held.
-FileResult readFileBytes(const QString& path, qint64 limit, QByteArray& bytes);
-// The largest file any reader takes in whole.
-inline constexpr qint64 kWholeFile = qint64(1) << 31;
 
-// Loads the file at `path` (at most `limit` bytes) through `read`, which
-// parses the bytes into a fresh object and answers a FileResult, the way
-// every load does. Only success lets the caller put what was read into the
-// world; a failure names the file.
+// What a load knows of a kind of file before it reads one: whether the first
+// six bytes (fewer in a shorter file) make a file of the kind, and the most
+// bytes such a file can hold.
+struct FileKind {
+    std::function<bool(std::string_view first)> acceptsTag;
+    qint64 largest = 0;
+};
+
+// Reads the whole file at `path` into `bytes`, a buffer whose room is not
+// cleared first: its tag first, WrongTag when the kind does not accept it,
+// and only then the rest. Anything but a regular file, and a file longer than
+// its kind can hold, is CannotOpen.
+FileResult readFileOfKind(const QString& path, const FileKind& kind, QByteArray& bytes);
+
+// Loads the file at `path`, a file of `kind`, through `read`, which parses
+// the bytes into a fresh object and answers a FileResult, the way every load
+// does. Only success lets the caller put what was read into the world; a
+// failure names the file.
 template <typename Reader>
-FileResult loadFile(const QString& path, qint64 limit, Reader read)
+FileResult loadFile(const QString& path, const FileKind& kind, Reader read)
 {
     QByteArray bytes;
-    FileResult result = readFileBytes(path, limit, bytes);
+    FileResult result = readFileOfKind(path, kind, bytes);
     if (result.ok())
         result = read(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!result.ok())

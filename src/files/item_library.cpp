@@ -29,6 +29,9 @@ int headerVersion(std::string_view bytes)
     return 10 * (tens - '0') + (units - '0');
 }
 
+// Versions 1 and 2 are read alike; others load nothing.
+bool loadableVersion(int version) { return version == 1 || version == 2; }
+
 } // namespace
 
 // Fills the names of the shown page and counts every item file in the folder.
@@ -49,11 +52,10 @@ void ITset(MAIN& m)
     }
 }
 
-// Versions 1 and 2 are read alike; the chip memories in them are skipped.
+// The chip memories of a loadable file are skipped.
 FileResult readItemLibraryFile(std::string_view bytes, CatalogueData& out)
 {
-    const int version = headerVersion(bytes);
-    if (version != 1 && version != 2)
+    if (!loadableVersion(headerVersion(bytes)))
         return {FileFailure::WrongTag};
     ByteReader r(bytes);
     r.skip(kTagBytes + 2 * kChipMemories);
@@ -75,7 +77,9 @@ std::optional<FileResult> loadMarkedItemFile(MAIN& m)
         return std::nullopt;
     auto data = std::make_unique<CatalogueData>();
     const auto read = [&](std::string_view bytes) { return readItemLibraryFile(bytes, *data); };
-    const FileResult loaded = loadFile(path, kWholeFile, read);
+    const FileKind itemFile{[](std::string_view tag) { return loadableVersion(headerVersion(tag)); },
+                            kLargestCatalogueFile};
+    const FileResult loaded = loadFile(path, itemFile, read);
     if (loaded.ok())
         putItemEntries(m, *data, kFirstLibraryItem);
     return loaded;

@@ -6,6 +6,7 @@
 // entries are base-255 pairs, low byte first.
 
 #include "files/file_encodings.h"
+#include "files/value_checks.h"
 #include "platform/fixed_array.h"
 
 #include "state/main_state.h"
@@ -28,7 +29,13 @@ struct MapBlocks {
 };
 
 // The cells a side of a map of size class s.
-inline int mapCellsASide(int sizeClass) { return 30 * (sizeClass + 1); }
+constexpr int mapCellsASide(int sizeClass) { return 30 * (sizeClass + 1); }
+
+// The most bytes one map's four blocks take: the header (outside chip and
+// size class), two grids of a pair a cell at the largest size class, and a
+// pair per layer.
+inline constexpr qint64 kLargestMapBlocks =
+    4 + 2 * 2 * qint64(mapCellsASide(kLargestSizeClass)) * mapCellsASide(kLargestSizeClass) + 2 * kMapLayers;
 
 void writeMapHeader(ByteWriter& w, const MAIN& m, int map);
 void writeTerrainGrid(ByteWriter& w, const MAIN& m, int map);

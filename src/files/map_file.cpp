@@ -12,8 +12,8 @@
 namespace {
 
 constexpr int kLongestName = 25; // before ".txt"
-// The largest single-map file: the tag, the header, two grids of 150 × 150 pairs, the layer table.
-constexpr qint64 kLargestMapFile = 6 + 4 + 2 * 2 * 150 * 150 + 20;
+// The largest single-map file: the tag and the blocks of a map of the largest size class.
+constexpr qint64 kLargestMapFile = kTagBytes + kLargestMapBlocks;
 
 // The current map, held to the five maps.
 int currentMap(const MAIN& m) { return std::clamp(m.mxy(0), 0, kMaps - 1); }
@@ -74,5 +74,6 @@ FileResult loadIntoCurrentMap(MAIN& m, const QString& path)
             putMapBlocks(m, currentMap(m), *map, false);
         return result;
     };
-    return loadFile(path, kLargestMapFile, read);
+    const FileKind mapFile{[](std::string_view tag) { return hasTag(tag, kMapFileTag); }, kLargestMapFile};
+    return loadFile(path, mapFile, read);
 }

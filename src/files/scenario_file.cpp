@@ -27,7 +27,7 @@ FileResult loadScenario(MAIN& m, const QString& path)
             putScenario(m, *data);
         return result;
     };
-    const FileResult loaded = loadFile(path, kWholeFile, read);
+    const FileResult loaded = loadFile(path, {isScenarioTag, kLargestScenarioFile}, read);
     if (loaded.ok())
         m.savname = QFileInfo(path).absoluteFilePath();
     return loaded;

@@ -44,6 +44,23 @@ struct ScenarioData {
 // Whether the first six bytes are one of the scenario tags "vxqwld", "winmap", "macmap".
 bool isScenarioTag(std::string_view bytes);
 
+// The largest scenario file there can be, some 800 MB. The world's sizes
+// (state/world_sizes.h) fix how many fields the file holds, and the format
+// how large each can be: a counted field as long as its 16-bit length can
+// say, a map's blocks those of the largest size class. Reading a world stops
+// after its last field, so a longer file is none.
+inline constexpr qint64 kLargestScenarioCountedFields =
+    3                                                 // the world texts
+    + 2 * qint64(kMaps) * kStoredEventAreas * kEventsPerArea // a map event's head and script, its flags and name
+    + kWorldElements                                  // the element pool
+    + kWorldItemRows * kWorldItemTexts                // the world items
+    + kCompanions * kCompanionTexts                   // the companions
+    + kSpecialEventSlots                              // the special events
+    + kScenarioItems                                  // the scenario items
+    + kMovies * (1 + kStepsPerMovie);                 // each movie's name and steps
+inline constexpr qint64 kLargestScenarioFile =
+    kTagBytes + kMaps * kLargestMapBlocks + kLargestScenarioCountedFields * kLargestCountedField;
+
 // The bytes of the scenario file of the world. Rebuilds tev(28) and tev(29)
 // from the six special items first, as every save does.
 std::string scenarioFileBytes(MAIN& m);

@@ -122,11 +122,11 @@ TEST_F(FilesHelpers, ReadingAFileNamesTheFileThatCouldNotBeRead)
     std::string got = "stale";
     EXPECT_TRUE(readFileBytes(path("file.txt"), 6, got).ok());
     EXPECT_EQ(got, "macmap");
-    EXPECT_TRUE(readFileBytes(path("file.txt"), kWholeFile, got).ok());
+    EXPECT_TRUE(readFileBytes(path("file.txt"), 1000, got).ok());
     EXPECT_EQ(got, "macmap and more");
 
     for (const QString& bad : {path("missing.txt"), path("folder.txt"), QString()}) {
-        const FileResult result = readFileBytes(bad, kWholeFile, got);
+        const FileResult result = readFileBytes(bad, 1000, got);
         EXPECT_EQ(result.failure, FileFailure::CannotOpen) << bad.toStdString();
         EXPECT_EQ(result.path, bad);
         EXPECT_EQ(got, "");
@@ -151,13 +151,23 @@ TEST_F(FilesHelpers, LoadingPassesOnTheReadersReasonWithTheFile)
         {"cut.txt", FileFailure::Short},
         {"missing.txt", FileFailure::CannotOpen},
     };
+    const FileKind anyTag{[](std::string_view) { return true; }, 100000};
     for (const Case& c : cases) {
-        const FileResult result = loadFile(path(c.name), kWholeFile, read);
+        const FileResult result = loadFile(path(c.name), anyTag, read);
         EXPECT_EQ(result.failure, c.failure) << c.name;
         EXPECT_EQ(result.path, c.failure ? path(c.name) : QString()) << c.name;
     }
-    // The limit keeps the reader from the rest of the file.
-    EXPECT_EQ(loadFile(path("map.txt"), 100, read).failure, FileFailure::Short);
+    // A tag the kind does not take reads no further; a file longer than the
+    // kind can hold is not read at all.
+    const FileKind mapsOf100Bytes{[](std::string_view tag) { return hasTag(tag, kMapFileTag); }, 100};
+    std::size_t calls = 0;
+    const auto counting = [&](std::string_view b) {
+        ++calls;
+        return read(b);
+    };
+    EXPECT_EQ(loadFile(path("world.txt"), mapsOf100Bytes, counting).failure, FileFailure::WrongTag);
+    EXPECT_EQ(loadFile(path("map.txt"), mapsOf100Bytes, counting).failure, FileFailure::CannotOpen);
+    EXPECT_EQ(calls, 0u);
 }
 
 TEST_F(FilesHelpers, SavingNamesWhyTheFileWasNotWritten)
